@@ -1,0 +1,55 @@
+// ComputeStyleMap: runs the Token rules of a rules element over a text.
+#ifndef VELMORIC_RULES_COMPUTESTYLEMAP_H
+#define VELMORIC_RULES_COMPUTESTYLEMAP_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/StyleMap.h"
+#include "rules/TokenRule.h"
+
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace Velmoric {
+
+// The accepted Token children of rules, read for one theme, in document order. A null rules
+// element has no rules.
+std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dark);
+
+enum class RuleFailure {
+  patternRefused,  // the regex library would not compile the pattern: the rule colours nothing
+  matchingLimit,   // matching hit the library's complexity or memory limit: the rule stops there
+};
+
+// Told of every span that a rule writes, in the order of writing, so that a tool can say which
+// rule coloured a byte and which rules it overwrote. Indices are those of ReadRuleTable.
+class StyleMapObserver {
+ public:
+  virtual void SpanWritten(size_t ruleIndex, size_t position, size_t length) = 0;
+  virtual void RuleFailed(size_t ruleIndex, RuleFailure failure, const char* message) = 0;
+
+ protected:
+  ~StyleMapObserver() = default;
+};
+
+// The style map of text for the rules element (the Velmoric element of a rule document; null
+// counts as an element without children), for the dark or the light theme. Every NORMAL rule
+// is matched over the whole text in document order and later rules overwrite earlier ones; a
+// pattern with capture groups colours its non-empty groups, one without colours its non-empty
+// whole match. Only the first length bytes of text are matched. Errors of the regex library
+// never leave: a refused pattern contributes nothing, and a rule whose matching hits the
+// library's limit keeps the spans it wrote before. The caller owns the result.
+StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
+                         const std::string& text);
+
+// The same map, with every span and failure reported to observer as it happens.
+StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
+                         const std::string& text, StyleMapObserver& observer);
+
+}  // namespace Velmoric
+
+#endif

@@ -1,0 +1,38 @@
+// The example cases coloured by the rules alone: each byte takes the style of its map entry.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <cstring>
+
+#include "host/StyledText.h"
+#include "rules/ComputeStyleMap.h"
+#include "rules/DefaultRuleDocument.h"
+#include "tests/support/ExampleCases.h"
+
+namespace Velmoric {
+namespace {
+
+TEST(ExampleColouringTest, RulesGiveTheExpectedStyles) {
+  const std::vector<ExampleCase> cases = FindExampleCases(VELMORIC_EXAMPLES_DIR);
+  ASSERT_FALSE(cases.empty());
+  for (const ExampleCase& example : cases) {
+    SCOPED_TRACE(example.Name());
+    const std::string rulesText =
+        example.rules.empty() ? std::string(defaultRuleDocument) : ReadBytes(example.rules);
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(rulesText.data(), rulesText.size()), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* root = document.FirstChildElement();
+    const tinyxml2::XMLElement* rules = root ? root->FirstChildElement("Velmoric") : nullptr;
+
+    const std::string script = ReadBytes(example.script);
+    // The rules see the text up to its first zero byte, as the editor's view hands it over.
+    const std::string text(script.c_str());
+    const StyleMap map =
+        ComputeStyleMap(rules, example.dark, static_cast<int32_t>(script.size()), text);
+    const std::vector<int32_t> styles(map.data() + 1, map.data() + map.size());
+    EXPECT_TRUE(MatchesExpected(example, RenderStyled(script, styles)));
+  }
+}
+
+}  // namespace
+}  // namespace Velmoric

@@ -1,0 +1,37 @@
+// Expected colourings kept as data: scripts beside their expected .styled texts.
+#ifndef VELMORIC_TESTS_EXAMPLECASES_H
+#define VELMORIC_TESTS_EXAMPLECASES_H
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Velmoric {
+
+// One script coloured in one theme. A case directory holds scripts (*.velmoric), an optional
+// Velmoric.xml that replaces the built-in rule document for them, and for each script and
+// theme SCRIPT.light.styled or SCRIPT.dark.styled.
+struct ExampleCase {
+  std::filesystem::path script;
+  std::filesystem::path rules;     // empty: the built-in rule document
+  std::filesystem::path expected;  // the .styled file
+  bool dark = false;
+
+  std::string Name() const;  // "directory/script (light)"
+};
+
+// Every case under root, sorted by path.
+std::vector<ExampleCase> FindExampleCases(const std::filesystem::path& root);
+
+// The file's bytes; fails the current test when it cannot be read.
+std::string ReadBytes(const std::filesystem::path& path);
+
+// Compares actual with the expected .styled text. On a mismatch writes actual beside it as
+// .styled.new and fails with "path:line:" of the first differing line.
+testing::AssertionResult MatchesExpected(const ExampleCase& example, const std::string& actual);
+
+}  // namespace Velmoric
+
+#endif

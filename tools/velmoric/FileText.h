@@ -1,0 +1,15 @@
+// Whole-file reading for the velmoric tool, with messages that name the file.
+#ifndef VELMORIC_TOOLS_FILETEXT_H
+#define VELMORIC_TOOLS_FILETEXT_H
+
+#include <string>
+
+namespace Velmoric {
+
+// Reads the file at path as bytes into text. On failure returns false and sets error to a
+// message that names the file ("PATH: is a directory", "PATH: No such file or directory").
+bool ReadFileText(const std::string& path, std::string& text, std::string& error);
+
+}  // namespace Velmoric
+
+#endif
