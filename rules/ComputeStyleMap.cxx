@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include <boost/regex.hpp>
 #include <tinyxml2.h>
+#include <boost/regex.hpp>
 
 namespace Velmoric {
 
@@ -36,8 +36,8 @@ size_t CountChildElements(const tinyxml2::XMLElement& element) {
 
 template <typename Sink>
 void PaintMatches(const boost::regex& pattern, std::string::const_iterator first,
-                  std::string::const_iterator last, size_t ruleIndex, int32_t style,
-                  StyleMap& map, Sink& sink) {
+                  std::string::const_iterator last, size_t ruleIndex, int32_t style, StyleMap& map,
+                  Sink& sink) {
   auto paint = [&](const boost::ssub_match& span) {
     const size_t length = static_cast<size_t>(span.second - span.first);
     if (!span.matched || length == 0) return;

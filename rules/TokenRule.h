@@ -17,8 +17,9 @@ namespace Velmoric {
 struct TokenRule {
   bool valid = false;
   std::string name;
-  std::string type;   // "NORMAL" or "DELIMETER"
-  int32_t style = 0;  // from the theme's style attribute, unchecked: the editor keeps the low 8 bits
+  std::string type;  // "NORMAL" or "DELIMETER"
+  int32_t style =
+      0;  // from the theme's style attribute, unchecked: the editor keeps the low 8 bits
   std::string start;  // DELIMETER rules only
   std::string end;    // DELIMETER rules only
   std::string regex;  // NORMAL rules only

@@ -48,40 +48,88 @@ TEST(ComputeStyleMapTest, MapsTheBytesThatEachRuleCovers) {
   const MapCase cases[] = {
       {"no rules", "", "abc", 3, false, {0, 0, 0, 0}},
       {"empty text", Token("a", 5), "", 0, false, {0}},
-      {"whole matches, entry k is byte k - 1", Token("a", 5), "banana", 6, false,
+      {"whole matches, entry k is byte k - 1",
+       Token("a", 5),
+       "banana",
+       6,
+       false,
        {0, 0, 5, 0, 5, 0, 5}},
-      {"a match whose only group is unmatched writes nothing", Token("(x)|a", 5), "ab", 2,
-       false, {0, 0, 0}},
-      {"a repeated group holds its last repetition", Token("(a)+", 5), "aaab", 4, false,
+      {"a match whose only group is unmatched writes nothing",
+       Token("(x)|a", 5),
+       "ab",
+       2,
+       false,
+       {0, 0, 0}},
+      {"a repeated group holds its last repetition",
+       Token("(a)+", 5),
+       "aaab",
+       4,
+       false,
        {0, 0, 0, 5, 0}},
-      {"groups only, never the whole match", Token("a(b)c(d)?", 5), "abcabcd", 7, false,
+      {"groups only, never the whole match",
+       Token("a(b)c(d)?", 5),
+       "abcabcd",
+       7,
+       false,
        {0, 0, 5, 0, 0, 5, 0, 5}},
       {"empty matches write nothing", Token("\\b", 5), "ab cd", 5, false, {0, 0, 0, 0, 0, 0}},
       {"the later rule wins", Token("[a-z]+", 1) + Token("b", 2), "abc", 3, false, {0, 1, 2, 1}},
-      {"swapped rules swap the outcome", Token("b", 2) + Token("[a-z]+", 1), "abc", 3, false,
+      {"swapped rules swap the outcome",
+       Token("b", 2) + Token("[a-z]+", 1),
+       "abc",
+       3,
+       false,
        {0, 1, 1, 1}},
       {"a DELIMETER rule changes nothing",
-       Token("a", 1) +
-           R"(<Token name="d" type="DELIMETER" start="a" end="c" lightStyle="7"/>)" +
+       Token("a", 1) + R"(<Token name="d" type="DELIMETER" start="a" end="c" lightStyle="7"/>)" +
            Token("c", 3),
-       "abc", 3, false, {0, 1, 0, 3}},
+       "abc",
+       3,
+       false,
+       {0, 1, 0, 3}},
       {"elements of other names are skipped",
        Token("a", 1) + R"(<Rule name="x" type="NORMAL" regex="b" lightStyle="7"/><!-- c -->)" +
            Token("c", 3),
-       "abc", 3, false, {0, 1, 0, 3}},
+       "abc",
+       3,
+       false,
+       {0, 1, 0, 3}},
       {"dark mode takes darkStyle", Token("b", 2, 12), "abc", 3, true, {0, 0, 12, 0}},
       {"a rule without darkStyle is no rule in dark mode",
-       R"(<Token name="l" type="NORMAL" regex="a" lightStyle="4"/>)" + Token("c", 3, 13), "abc",
-       3, true, {0, 0, 0, 13}},
-      {"style numbers pass unchanged", Token("a", 300) + Token("b", -3), "ab", 2, false,
+       R"(<Token name="l" type="NORMAL" regex="a" lightStyle="4"/>)" + Token("c", 3, 13),
+       "abc",
+       3,
+       true,
+       {0, 0, 0, 13}},
+      {"style numbers pass unchanged",
+       Token("a", 300) + Token("b", -3),
+       "ab",
+       2,
+       false,
        {0, 300, -3}},
-      {"a text shorter than the length leaves the rest 0", Token(".", 5), "ab", 4, false,
+      {"a text shorter than the length leaves the rest 0",
+       Token(".", 5),
+       "ab",
+       4,
+       false,
        {0, 5, 5, 0, 0}},
       {"a refused pattern contributes nothing, the others apply",
-       Token("a", 1) + Token("(", 2) + Token("c", 3), "abc", 3, false, {0, 1, 0, 3}},
-      {"^ and $ see line breaks and the text's ends", Token("^x|x$", 5), "xax\nxbx", 7, false,
+       Token("a", 1) + Token("(", 2) + Token("c", 3),
+       "abc",
+       3,
+       false,
+       {0, 1, 0, 3}},
+      {"^ and $ see line breaks and the text's ends",
+       Token("^x|x$", 5),
+       "xax\nxbx",
+       7,
+       false,
        {0, 5, 0, 5, 0, 5, 0, 5}},
-      {"a search sees the bytes before its start", Token("a|\\bb|^b", 5), "ab", 2, false,
+      {"a search sees the bytes before its start",
+       Token("a|\\bb|^b", 5),
+       "ab",
+       2,
+       false,
        {0, 5, 0}},
   };
   for (const MapCase& c : cases) {
@@ -92,8 +140,7 @@ TEST(ComputeStyleMapTest, MapsTheBytesThatEachRuleCovers) {
 }
 
 TEST(ComputeStyleMapTest, MissingRulesElementGivesZeros) {
-  EXPECT_EQ(Entries(ComputeStyleMap(nullptr, false, 3, "abc")),
-            (std::vector<int32_t>{0, 0, 0, 0}));
+  EXPECT_EQ(Entries(ComputeStyleMap(nullptr, false, 3, "abc")), (std::vector<int32_t>{0, 0, 0, 0}));
 }
 
 // Records what the computation reports, for the tools' view of a colouring.
@@ -119,8 +166,7 @@ TEST(ComputeStyleMapTest, ObserverSeesEverySpanInOrderAndTheSameMap) {
   Recorder recorder;
   const StyleMap observed = ComputeStyleMap(rules.element(), false, 4, "abc ", recorder);
   EXPECT_EQ(Entries(observed), Entries(ComputeStyleMap(rules.element(), false, 4, "abc ")));
-  EXPECT_EQ(recorder.spans,
-            (std::vector<Recorder::Span>{{0, 0, 3}, {2, 1, 1}, {2, 2, 1}}));
+  EXPECT_EQ(recorder.spans, (std::vector<Recorder::Span>{{0, 0, 3}, {2, 1, 1}, {2, 2, 1}}));
   ASSERT_EQ(recorder.failures.size(), 1u);
   EXPECT_EQ(recorder.failures[0].first, 1u);
   EXPECT_EQ(recorder.failures[0].second, RuleFailure::patternRefused);
@@ -132,8 +178,8 @@ TEST(ComputeStyleMapTest, MatchingLimitKeepsEarlierSpansAndLaterRules) {
   const std::string text = "a a " + std::string(40, 'x') + " a";
   Rules rules(Token("a|(?:x+x+)+y", 5) + Token(" ", 7));
   Recorder recorder;
-  const StyleMap map = ComputeStyleMap(rules.element(), false,
-                                       static_cast<int32_t>(text.size()), text, recorder);
+  const StyleMap map =
+      ComputeStyleMap(rules.element(), false, static_cast<int32_t>(text.size()), text, recorder);
   ASSERT_EQ(recorder.failures.size(), 1u);
   EXPECT_EQ(recorder.failures[0].first, 0u);
   EXPECT_EQ(recorder.failures[0].second, RuleFailure::matchingLimit);

@@ -29,12 +29,22 @@ struct StyleCase {
 
 TEST(TokenRuleTest, ReadsStyleNumbersAsTheRuleFileDoes) {
   const StyleCase cases[] = {
-      {"7", true, 7},           {"  7", true, 7},          {"+7", true, 7},
-      {"7abc", true, 7},        {"0x1F", true, 31},        {" 0X1f", true, 31},
-      {"0x001F", true, 31},     {"-3", true, -3},          {"0xFFFFFFFF", true, -1},
-      {"0x80000000", true, INT32_MIN}, {"-2147483648", true, INT32_MIN},
-      {"2147483647", true, INT32_MAX}, {"300", true, 300},
-      {"", false, 0},           {"abc", false, 0},         {"x7", false, 0},
+      {"7", true, 7},
+      {"  7", true, 7},
+      {"+7", true, 7},
+      {"7abc", true, 7},
+      {"0x1F", true, 31},
+      {" 0X1f", true, 31},
+      {"0x001F", true, 31},
+      {"-3", true, -3},
+      {"0xFFFFFFFF", true, -1},
+      {"0x80000000", true, INT32_MIN},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483647", true, INT32_MAX},
+      {"300", true, 300},
+      {"", false, 0},
+      {"abc", false, 0},
+      {"x7", false, 0},
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(std::string("lightStyle=\"") + c.value + "\"");
@@ -57,22 +67,20 @@ TEST(TokenRuleTest, AcceptsOrRejectsWithTheReason) {
   const AcceptanceCase cases[] = {
       {R"(<Token name="n" type="NORMAL" regex="a" lightStyle="1" darkStyle="2"/>)", S::accepted,
        S::accepted},
-      {R"(<Token name="n" type="normal" regex="a" lightStyle="1" darkStyle="2"/>)",
-       S::unknownType, S::unknownType},
-      {R"(<Token name="n" type="NORMAL " regex="a" lightStyle="1" darkStyle="2"/>)",
-       S::unknownType, S::unknownType},
-      {R"(<Token name="n" type=" DELIMETER" start="a" end="b" lightStyle="1"/>)",
-       S::unknownType, S::missingStyle},
+      {R"(<Token name="n" type="normal" regex="a" lightStyle="1" darkStyle="2"/>)", S::unknownType,
+       S::unknownType},
+      {R"(<Token name="n" type="NORMAL " regex="a" lightStyle="1" darkStyle="2"/>)", S::unknownType,
+       S::unknownType},
+      {R"(<Token name="n" type=" DELIMETER" start="a" end="b" lightStyle="1"/>)", S::unknownType,
+       S::missingStyle},
       {R"(<Token name="n" type="NORMAL" lightStyle="1" darkStyle="2"/>)", S::missingRegex,
        S::missingRegex},
       {R"(<Token name="n" type="DELIMETER" start="a" regex="x" lightStyle="1" darkStyle="2"/>)",
        S::missingEnd, S::missingEnd},
       {R"(<Token name="n" type="DELIMETER" end="b" lightStyle="1" darkStyle="2"/>)",
        S::missingStart, S::missingStart},
-      {R"(<Token name="n" type="NORMAL" regex="a" lightStyle="1"/>)", S::accepted,
-       S::missingStyle},
-      {R"(<Token name="n" type="NORMAL" regex="a" darkStyle="1"/>)", S::missingStyle,
-       S::accepted},
+      {R"(<Token name="n" type="NORMAL" regex="a" lightStyle="1"/>)", S::accepted, S::missingStyle},
+      {R"(<Token name="n" type="NORMAL" regex="a" darkStyle="1"/>)", S::missingStyle, S::accepted},
       {R"(<Token type="NORMAL" regex="a" lightStyle="1" darkStyle="2"/>)", S::missingName,
        S::missingName},
       {R"(<Token name="n" regex="a" lightStyle="1" darkStyle="2"/>)", S::missingType,
@@ -80,8 +88,8 @@ TEST(TokenRuleTest, AcceptsOrRejectsWithTheReason) {
       {R"(<Token name="n" type="NORMAL" regex="a" lightStyle="" darkStyle="x7"/>)",
        S::unreadableStyle, S::unreadableStyle},
       // Attribute names are case-sensitive.
-      {R"(<Token Name="n" type="NORMAL" regex="a" lightstyle="1" darkStyle="2"/>)",
-       S::missingName, S::missingName},
+      {R"(<Token Name="n" type="NORMAL" regex="a" lightstyle="1" darkStyle="2"/>)", S::missingName,
+       S::missingName},
       {R"(<Token name="" type="NORMAL" regex="" lightStyle="0" darkStyle="0"/>)", S::accepted,
        S::accepted},
   };
@@ -94,8 +102,7 @@ TEST(TokenRuleTest, AcceptsOrRejectsWithTheReason) {
     const TokenRuleStatus darkStatus = ReadTokenRule(token.get(), kDarkStyleAttribute, dark);
     EXPECT_EQ(lightStatus, c.light) << TokenRuleStatusName(lightStatus);
     EXPECT_EQ(darkStatus, c.dark) << TokenRuleStatusName(darkStatus);
-    EXPECT_EQ(ParseTokenRule(token.get(), kLightStyleAttribute).valid,
-              c.light == S::accepted);
+    EXPECT_EQ(ParseTokenRule(token.get(), kLightStyleAttribute).valid, c.light == S::accepted);
   }
 }
 

@@ -39,9 +39,8 @@ std::vector<ExampleCase> FindExampleCases(const fs::path& root) {
       cases.push_back({entry.path(), fs::exists(rules) ? rules : fs::path(), expected, dark});
     }
   }
-  std::sort(cases.begin(), cases.end(), [](const ExampleCase& a, const ExampleCase& b) {
-    return a.expected < b.expected;
-  });
+  std::sort(cases.begin(), cases.end(),
+            [](const ExampleCase& a, const ExampleCase& b) { return a.expected < b.expected; });
   return cases;
 }
 

@@ -1,11 +1,11 @@
 // Whole-file reading for the velmoric tool.
 #include "tools/velmoric/FileText.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 namespace Velmoric {
 

@@ -66,14 +66,13 @@ int RunMap(const std::vector<std::string>& args) {
   tinyxml2::XMLDocument document;
   if (document.Parse(rulesText.data(), rulesText.size()) != tinyxml2::XML_SUCCESS) {
     const std::string name = rulesPath.empty() ? "built-in rules" : rulesPath;
-    return Fail(name + ":" + std::to_string(document.ErrorLineNum()) + ": " +
-                document.ErrorStr());
+    return Fail(name + ":" + std::to_string(document.ErrorLineNum()) + ": " + document.ErrorStr());
   }
 
   // The map covers the text up to its first zero byte, as the editor's view hands it over.
   const std::string text = script.substr(0, std::strlen(script.c_str()));
-  const Velmoric::StyleMap map =
-      Velmoric::ComputeStyleMap(FindRules(document), dark, static_cast<int32_t>(script.size()), text);
+  const Velmoric::StyleMap map = Velmoric::ComputeStyleMap(
+      FindRules(document), dark, static_cast<int32_t>(script.size()), text);
   const std::vector<int32_t> styles(map.data() + 1, map.data() + map.size());
   const std::string styled = Velmoric::RenderStyled(script, styles);
   std::fwrite(styled.data(), 1, styled.size(), stdout);
