@@ -3,6 +3,10 @@
 
 #include <tinyxml2.h>
 
+#include <iterator>
+#include <string_view>
+#include <utility>
+
 namespace Velmoric {
 
 namespace {

@@ -1,0 +1,29 @@
+// LexVelmoric: the lexer object that the editor asks to style Velmoric documents.
+#ifndef VELMORIC_LEXER_LEXVELMORIC_H
+#define VELMORIC_LEXER_LEXVELMORIC_H
+
+#include "platform/DefaultLexer.h"
+
+namespace Velmoric {
+
+// The lexer's name: the same text as the Language and LexerType names of the rule document.
+inline constexpr const char kLexerName[] = "Velmoric";
+// The editor's number for lexers that are not in its own catalogue.
+inline constexpr int kLexerIdentifier = 1000;
+
+// Every operation but Lex gives DefaultLexer's answer: no properties, word lists or folding;
+// all colouring comes from the rule file. Owned by the editor, which ends it with Release.
+class LexVelmoric final : public Lexilla::DefaultLexer {
+ public:
+  LexVelmoric() noexcept;
+
+  void SCI_METHOD Lex(Sci_PositionU startPos, Sci_Position lengthDoc, int initStyle,
+                      Scintilla::IDocument* pAccess) override;
+
+  // A new object, or null when it cannot be allocated.
+  static Scintilla::ILexer5* Create() noexcept;
+};
+
+}  // namespace Velmoric
+
+#endif

@@ -1,0 +1,67 @@
+// LexAccessor: buffered reading of a document's bytes and batched writing of its styles.
+#ifndef VELMORIC_PLATFORM_LEXACCESSOR_H
+#define VELMORIC_PLATFORM_LEXACCESSOR_H
+
+#include "platform/ILexer.h"
+
+namespace Lexilla {
+
+enum class EncodingType { eightBit, unicode, dbcs };
+
+// Borrows the document for its own lifetime. Reading goes through a window of bufferSize bytes
+// so that a lexer asking byte by byte makes one document call per window; styles collect in a
+// buffer of bufferSize bytes and reach the document in one SetStyles call.
+class LexAccessor {
+ public:
+  // Reads the document's code page, length and interface version, once.
+  explicit LexAccessor(Scintilla::IDocument* pAccess_);
+  // Holds a borrowed document and buffers that refer to it.
+  LexAccessor(const LexAccessor&) = delete;
+  LexAccessor& operator=(const LexAccessor&) = delete;
+
+  // The byte at position, or chDefault outside the document.
+  char SafeGetCharAt(Sci_Position position, char chDefault = ' ');
+  bool IsLeadByte(char ch) const;
+  EncodingType Encoding() const noexcept { return encodingType; }
+  // The document, for character access in multi-byte encodings.
+  Scintilla::IDocument* MultiByteAccess() const noexcept { return pAccess; }
+  Sci_Position Length() const noexcept { return lenDoc; }
+  int DocumentVersion() const noexcept { return documentVersion; }
+
+  Sci_Position GetLine(Sci_Position position) const;
+  Sci_Position LineStart(Sci_Position line) const;
+  Sci_Position LineEnd(Sci_Position line) const;
+
+  // Tells the document that styling starts at start.
+  void StartAt(Sci_PositionU start);
+  void StartSegment(Sci_PositionU position) noexcept { startSeg = position; }
+  Sci_PositionU GetStartSegment() const noexcept { return startSeg; }
+  // Styles the positions from the segment start up to and including position with the low
+  // 8 bits of style; nothing when position lies before the segment start.
+  void ColourTo(Sci_PositionU position, int style);
+  // Hands the buffered styles to the document.
+  void Flush();
+
+  static constexpr Sci_Position bufferSize = 4000;
+  // A refill starts this far before the position asked for, so that looking back is cheap.
+  static constexpr Sci_Position slopSize = bufferSize / 8;
+
+ private:
+  void Fill(Sci_Position position);
+
+  Scintilla::IDocument* pAccess;
+  char buf[bufferSize + 1];
+  Sci_Position startPos;  // document position of buf[0]
+  Sci_Position endPos;    // document position after the last byte in buf
+  int codePage;
+  EncodingType encodingType;
+  Sci_Position lenDoc;
+  char styleBuf[bufferSize];
+  Sci_Position validLen;  // styles waiting in styleBuf
+  Sci_PositionU startSeg;
+  int documentVersion;
+};
+
+}  // namespace Lexilla
+
+#endif
