@@ -10,35 +10,6 @@ namespace Velmoric {
 
 namespace {
 
-constexpr const char* kMethodNames[] = {
-    "Version",
-    "SetErrorStatus",
-    "Length",
-    "GetCharRange",
-    "StyleAt",
-    "LineFromPosition",
-    "LineStart",
-    "GetLevel",
-    "SetLevel",
-    "GetLineState",
-    "SetLineState",
-    "StartStyling",
-    "SetStyleFor",
-    "SetStyles",
-    "DecorationSetCurrentIndicator",
-    "DecorationFillRange",
-    "ChangeLexerState",
-    "CodePage",
-    "IsDBCSLeadByte",
-    "BufferPointer",
-    "GetLineIndentation",
-    "LineEnd",
-    "GetRelativePosition",
-    "GetCharacterAndWidth",
-};
-static_assert(std::size(kMethodNames) == static_cast<size_t>(DocumentMethod::count),
-              "kMethodNames must match DocumentMethod");
-
 constexpr int kUtf8 = 65001;
 constexpr int kTabWidth = 8;
 
@@ -97,11 +68,6 @@ int DecodeUtf8(const unsigned char* bytes, int length) noexcept {
 
 }  // namespace
 
-const char* DocumentMethodName(DocumentMethod method) noexcept {
-  const auto index = static_cast<size_t>(method);
-  return index < std::size(kMethodNames) ? kMethodNames[index] : "?";
-}
-
 Document::Document(std::string text, int codePage)
     : text_(std::move(text)), styles_(text_.size(), '\0'), codePage_(codePage) {
   lineStarts_.push_back(0);
@@ -117,7 +83,7 @@ Document::Document(std::string text, int codePage)
 
 void Document::Note(DocumentMethod method, Sci_Position first, Sci_Position second,
                     std::string styles) const {
-  if (recording_) calls_.push_back({method, first, second, std::move(styles)});
+  if (log_) log_->AddCall({method, first, second, std::move(styles)});
 }
 
 unsigned char Document::ByteAt(Sci_Position position) const noexcept {
@@ -154,7 +120,7 @@ void SCI_METHOD Document::SetErrorStatus(int status) {
 }
 
 Sci_Position SCI_METHOD Document::Length() const {
-  if (recording_) Note(DocumentMethod::Length);
+  if (log_) Note(DocumentMethod::Length);
   return static_cast<Sci_Position>(text_.size());
 }
 
@@ -249,7 +215,7 @@ void Document::WriteStyles(Sci_Position count, const char* styles, char style) {
 }
 
 bool SCI_METHOD Document::SetStyleFor(Sci_Position length, char style) {
-  if (recording_) {
+  if (log_) {
     Note(DocumentMethod::SetStyleFor, length, static_cast<unsigned char>(style),
          std::string(static_cast<size_t>(std::max<Sci_Position>(length, 0)), style));
   }
@@ -258,7 +224,7 @@ bool SCI_METHOD Document::SetStyleFor(Sci_Position length, char style) {
 }
 
 bool SCI_METHOD Document::SetStyles(Sci_Position length, const char* styles) {
-  if (recording_) {
+  if (log_) {
     Note(DocumentMethod::SetStyles, length, 0,
          std::string(styles, static_cast<size_t>(std::max<Sci_Position>(length, 0))));
   }

@@ -6,54 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "host/EventLog.h"
 #include "platform/ILexer.h"
 
 namespace Velmoric {
-
-// The IDocument operations, in the order of the interface.
-enum class DocumentMethod {
-  Version,
-  SetErrorStatus,
-  Length,
-  GetCharRange,
-  StyleAt,
-  LineFromPosition,
-  LineStart,
-  GetLevel,
-  SetLevel,
-  GetLineState,
-  SetLineState,
-  StartStyling,
-  SetStyleFor,
-  SetStyles,
-  DecorationSetCurrentIndicator,
-  DecorationFillRange,
-  ChangeLexerState,
-  CodePage,
-  IsDBCSLeadByte,
-  BufferPointer,
-  GetLineIndentation,
-  LineEnd,
-  GetRelativePosition,
-  GetCharacterAndWidth,
-  count  // sentinel, keep last
-};
-
-const char* DocumentMethodName(DocumentMethod method) noexcept;
-
-// One call as the document received it: the first two integer arguments, and for SetStyles
-// and SetStyleFor the style bytes written.
-struct DocumentCall {
-  DocumentMethod method;
-  Sci_Position first = 0;
-  Sci_Position second = 0;
-  std::string styles;
-
-  bool operator==(const DocumentCall& other) const {
-    return method == other.method && first == other.first && second == other.second &&
-           styles == other.styles;
-  }
-};
 
 // Answers as the editor's document does: line ends are CR, LF and CR LF; reads outside the
 // document give 0; in UTF-8 an invalid byte is one character 0xDC80 + byte; in a double-byte
@@ -71,10 +27,8 @@ class Document final : public Scintilla::IDocument {
   const std::string& styles() const noexcept { return styles_; }
   void SetStylesForTest(std::string styles) { styles_ = std::move(styles); }
 
-  // Recording is off by default; when on, every call is kept in calls().
-  void Record(bool on) noexcept { recording_ = on; }
-  const std::vector<DocumentCall>& calls() const noexcept { return calls_; }
-  void ClearCalls() { calls_.clear(); }
+  // Every call goes into log from now on; null stops recording. The log is not owned.
+  void RecordInto(EventLog* log) noexcept { log_ = log; }
   // Writes that would have gone past the document's end: they are cut, and counted here.
   size_t overflowingWrites() const noexcept { return overflowingWrites_; }
   Sci_Position endStyled() const noexcept { return endStyled_; }
@@ -124,9 +78,8 @@ class Document final : public Scintilla::IDocument {
   std::vector<int> levels_;
   std::vector<int> lineStates_;
   Sci_Position endStyled_ = 0;
-  bool recording_ = false;
+  EventLog* log_ = nullptr;
   size_t overflowingWrites_ = 0;
-  mutable std::vector<DocumentCall> calls_;
 };
 
 }  // namespace Velmoric

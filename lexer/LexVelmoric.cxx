@@ -3,11 +3,20 @@
 
 #include <new>
 
+#include "lexer/LexPass.h"
+
 namespace Velmoric {
 
 LexVelmoric::LexVelmoric() noexcept : DefaultLexer(kLexerName, kLexerIdentifier, nullptr, 0) {}
 
-void SCI_METHOD LexVelmoric::Lex(Sci_PositionU, Sci_Position, int, Scintilla::IDocument*) {}
+void SCI_METHOD LexVelmoric::Lex(Sci_PositionU, Sci_Position, int initStyle,
+                                 Scintilla::IDocument* pAccess) {
+  try {
+    RunLexPass(initStyle, pAccess);
+  } catch (...) {
+    // The editor cannot receive an error: the pass ends, and what it styled stays.
+  }
+}
 
 Scintilla::ILexer5* LexVelmoric::Create() noexcept {
   return new (std::nothrow) LexVelmoric();

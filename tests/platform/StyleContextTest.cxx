@@ -110,9 +110,9 @@ using StylingCall =
     std::pair<DocumentMethod, Sci_Position>;  // the method and its position or length
 
 // The styling calls that reached the document.
-std::vector<StylingCall> StylingCalls(const Document& document) {
+std::vector<StylingCall> StylingCalls(const EventLog& log) {
   std::vector<StylingCall> calls;
-  for (const DocumentCall& call : document.calls()) {
+  for (const DocumentCall& call : log.Calls()) {
     if (call.method == DocumentMethod::StartStyling || call.method == DocumentMethod::SetStyles ||
         call.method == DocumentMethod::SetStyleFor) {
       calls.emplace_back(call.method, call.first);
@@ -147,7 +147,8 @@ TEST(StyleContextTest, BatchesStylesAndSendsLongRunsAtOnce) {
   for (const BatchCase& c : cases) {
     SCOPED_TRACE(c.what);
     Document document(std::string(10000, 'x'), 1252);
-    document.Record(true);
+    EventLog log;
+    document.RecordInto(&log);
     LexAccessor styler(&document);
     styler.StartAt(0);
     std::string expected;
@@ -158,7 +159,7 @@ TEST(StyleContextTest, BatchesStylesAndSendsLongRunsAtOnce) {
       ++style;
     }
     styler.Flush();
-    EXPECT_EQ(StylingCalls(document), c.calls);
+    EXPECT_EQ(StylingCalls(log), c.calls);
     EXPECT_EQ(document.styles().substr(0, expected.size()), expected);
   }
 }
@@ -178,10 +179,11 @@ TEST(StyleContextTest, OnlyTheLowEightBitsOfAStateReachTheDocument) {
 
 TEST(StyleContextTest, ReadsSingleByteDocumentsThroughAWindow) {
   Document document(std::string(10000, 'x'), 1252);
-  document.Record(true);
+  EventLog log;
+  document.RecordInto(&log);
   Walk(document, 10000, 0);
   std::vector<std::pair<Sci_Position, Sci_Position>> reads;
-  for (const DocumentCall& call : document.calls()) {
+  for (const DocumentCall& call : log.Calls()) {
     if (call.method == DocumentMethod::GetCharRange) reads.emplace_back(call.first, call.second);
     EXPECT_NE(call.method, DocumentMethod::GetCharacterAndWidth);
   }

@@ -1,4 +1,5 @@
-// The example cases coloured by the rules alone: each byte takes the style of its map entry.
+// The worked examples of the default rules, coloured by the rules alone: each byte takes the
+// style of its map entry. (The plug-in's own cases, multi-byte text among them, run end to end.)
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -13,7 +14,7 @@ namespace Velmoric {
 namespace {
 
 TEST(ExampleColouringTest, RulesGiveTheExpectedStyles) {
-  const std::vector<ExampleCase> cases = FindExampleCases(VELMORIC_EXAMPLES_DIR);
+  const std::vector<ExampleCase> cases = FindExampleCases(VELMORIC_EXAMPLES_DIR "/default-rules");
   ASSERT_FALSE(cases.empty());
   for (const ExampleCase& example : cases) {
     SCOPED_TRACE(example.Name());

@@ -1,0 +1,63 @@
+// HostWindows: the windows through which the plug-in reaches the substitute editor.
+#ifndef VELMORIC_HOST_HOSTWINDOWS_H
+#define VELMORIC_HOST_HOSTWINDOWS_H
+
+#include <vector>
+
+#include "platform/WideText.h"
+#include "platform/WinApi.h"
+
+namespace Velmoric {
+
+// Answers the messages of one window.
+class WindowAnswerer {
+ public:
+  virtual LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+ protected:
+  ~WindowAnswerer() = default;
+};
+
+// Creates a window whose messages go to answerer, and destroys it again. The answerer must
+// outlive the window.
+class HostWindow {
+ public:
+  explicit HostWindow(WindowAnswerer& answerer);
+  ~HostWindow();
+  // Owns the window.
+  HostWindow(const HostWindow&) = delete;
+  HostWindow& operator=(const HostWindow&) = delete;
+
+  HWND handle() const noexcept { return handle_; }
+
+ private:
+  HWND handle_ = nullptr;
+};
+
+struct MessageBoxRecord {
+  HWND owner;
+  WideString text;
+  WideString caption;
+  UINT type;
+};
+
+// While it exists, every message box that the process shows is recorded and closed at once
+// with OK, so that nothing waits for a user.
+class MessageBoxWatcher {
+ public:
+  MessageBoxWatcher();
+  ~MessageBoxWatcher();
+  // Installed as the process's handler until destroyed.
+  MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+  MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+
+  const std::vector<MessageBoxRecord>& boxes() const noexcept { return boxes_; }
+  void Add(MessageBoxRecord box) { boxes_.push_back(std::move(box)); }
+
+ private:
+  std::vector<MessageBoxRecord> boxes_;
+};
+
+}  // namespace Velmoric
+
+#endif

@@ -1,0 +1,53 @@
+// PluginLibrary: the built plug-in library, loaded by file name as the host loads it.
+#ifndef VELMORIC_HOST_PLUGINLIBRARY_H
+#define VELMORIC_HOST_PLUGINLIBRARY_H
+
+#include <filesystem>
+#include <string>
+
+#include "platform/LexerLibrary.h"
+#include "platform/WideText.h"
+#include "plugin/PluginInterface.h"
+
+namespace Velmoric {
+
+// The eleven entry points, found by their exported names.
+struct PluginEntryPoints {
+  void (*setInfo)(NppData) = nullptr;
+  const WideChar* (*getName)() = nullptr;
+  FuncItem* (*getFuncsArray)(int*) = nullptr;
+  void (*beNotified)(SCNotification*) = nullptr;
+  LRESULT (*messageProc)(UINT, WPARAM, LPARAM) = nullptr;
+  BOOL (*isUnicode)() = nullptr;
+  int(LEXILLA_CALL* GetLexerCount)() = nullptr;
+  void(LEXILLA_CALL* GetLexerName)(unsigned int, char*, int) = nullptr;
+  void(LEXILLA_CALL* GetLexerStatusText)(unsigned int, WideChar*, int) = nullptr;
+  LexerFactoryFunction(LEXILLA_CALL* GetLexerFactory)(unsigned int) = nullptr;
+  Scintilla::ILexer5*(LEXILLA_CALL* CreateLexer)(const char*) = nullptr;
+};
+
+// Loads the library at path and finds every entry point; unloads it when destroyed. When
+// either fails, ok() is false and error() says why.
+class PluginLibrary {
+ public:
+  explicit PluginLibrary(const std::filesystem::path& path);
+  ~PluginLibrary();
+  // Owns the loaded library.
+  PluginLibrary(const PluginLibrary&) = delete;
+  PluginLibrary& operator=(const PluginLibrary&) = delete;
+
+  bool ok() const noexcept { return error_.empty(); }
+  const std::string& error() const noexcept { return error_; }
+  const PluginEntryPoints& entry() const noexcept { return entry_; }
+
+ private:
+  void* Find(const char* name);
+
+  void* handle_ = nullptr;
+  PluginEntryPoints entry_;
+  std::string error_;
+};
+
+}  // namespace Velmoric
+
+#endif

@@ -1,0 +1,99 @@
+// SubstituteEditor: a stand-in for Notepad++ and its two editor views that drives the built
+// plug-in library as the real host does.
+#ifndef VELMORIC_HOST_SUBSTITUTEEDITOR_H
+#define VELMORIC_HOST_SUBSTITUTEEDITOR_H
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/Document.h"
+#include "host/EventLog.h"
+#include "host/HostWindows.h"
+#include "host/PluginLibrary.h"
+
+namespace Velmoric {
+
+// How the host answers the plug-in's questions. Tests change these between passes.
+struct HostSettings {
+  WideString configDirectory;  // the answer to NPPM_GETPLUGINSCONFIGDIR
+  // Write the directory as it is, without a terminating zero, cut to the buffer: a faulty host.
+  bool unterminatedConfigDirectory = false;
+  int currentView = 0;  // written for NPPM_GETCURRENTSCINTILLA; -1 writes nothing
+  LRESULT background = 0xFFFFFF;
+  bool dark = false;
+};
+
+// Light and dark defaults of the host's default background, 0x00BBGGRR.
+inline constexpr COLORREF kLightBackground = 0xFFFFFF;
+inline constexpr COLORREF kDarkBackground = 0x202020;
+
+class SubstituteEditor {
+ public:
+  enum { kMainView = 0, kSecondView = 1 };
+
+  // An editor view: the document it shows and that document's lexer object.
+  struct View {
+    Document* document = nullptr;         // not owned
+    Scintilla::ILexer5* lexer = nullptr;  // released when replaced and at the end
+    std::optional<LRESULT> lengthAnswer;  // a view that reports another length than its text
+    std::vector<std::pair<WPARAM, LPARAM>> backgrounds;  // every SCI_STYLESETBACK received
+  };
+
+  // Loads the library at path; ok() tells whether it loaded with every entry point.
+  explicit SubstituteEditor(const std::filesystem::path& library);
+  ~SubstituteEditor();
+  // Owns windows and lexer objects that refer back to it.
+  SubstituteEditor(const SubstituteEditor&) = delete;
+  SubstituteEditor& operator=(const SubstituteEditor&) = delete;
+
+  bool ok() const noexcept { return error_.empty(); }
+  const std::string& error() const noexcept { return error_; }
+
+  // The host's start-up order: isUnicode (must answer true), getName, setInfo, getFuncsArray
+  // (at least one entry), then GetLexerCount and GetLexerName. False, with error(), when the
+  // library refuses any step.
+  bool Start();
+
+  // Shows document in view with a new lexer object from CreateLexer, as the host does when it
+  // opens a file of the lexer's language. The document must outlive its showing.
+  void Show(int view, Document& document);
+  // Sends a notification with code to the plug-in.
+  void Notify(unsigned int code);
+  // Styles a document that no view needs to show: a new lexer object, Lex then Fold over the
+  // range, then Release, as the editor styles a range that needs styles.
+  void StyleDocument(Document& document, Sci_PositionU start, Sci_Position length, int initStyle);
+  // SCI_COLOURISE to view, as the plug-in would send it.
+  LRESULT SendToView(int view, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HostSettings settings;
+  EventLog log;  // every message to the host's windows; documents record into it when shown
+
+  View& view(int index) { return views_[index == kMainView ? 0 : 1]; }
+  const NppData& handles() const noexcept { return handles_; }
+  const PluginEntryPoints& entry() const noexcept { return library_.entry(); }
+  const std::vector<MessageBoxRecord>& messageBoxes() const { return watcher_.boxes(); }
+
+ private:
+  class MainWindow;
+  class ViewWindow;
+  LRESULT AnswerMain(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT AnswerView(int index, UINT message, WPARAM wParam, LPARAM lParam);
+  void Colourise(View& view, Sci_Position start, Sci_Position end);
+
+  PluginLibrary library_;
+  MessageBoxWatcher watcher_;
+  View views_[2];
+  std::unique_ptr<MainWindow> mainAnswerer_;
+  std::unique_ptr<ViewWindow> viewAnswerers_[2];
+  std::unique_ptr<HostWindow> windows_[3];
+  NppData handles_{};
+  std::string error_;
+};
+
+}  // namespace Velmoric
+
+#endif

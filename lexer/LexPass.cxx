@@ -1,0 +1,90 @@
+// The lex pass, step by step.
+#include "lexer/LexPass.h"
+
+#include <tinyxml2.h>
+
+#include <cstdint>
+#include <unordered_set>
+
+#include "lexer/ViewText.h"
+#include "platform/StyleContext.h"
+#include "platform/TextFile.h"
+#include "plugin/HostMessages.h"
+#include "plugin/PluginState.h"
+#include "plugin/RuleFile.h"
+#include "rules/ComputeStyleMap.h"
+
+namespace Velmoric {
+
+namespace {
+
+constexpr int kNoView = -1;
+
+// The host's current view, or null when it reports none.
+HWND CurrentView(const NppData& handles) {
+  int current = kNoView;
+  SendMessageW(handles._nppHandle, NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<LPARAM>(&current));
+  if (current == kNoView) return nullptr;
+  return current == 0 ? handles._scintillaMainHandle : handles._scintillaSecondHandle;
+}
+
+// The rules element: the first Velmoric child of the root, whatever the root is called.
+const tinyxml2::XMLElement* FindRules(const tinyxml2::XMLDocument& document) {
+  const tinyxml2::XMLElement* root = document.FirstChildElement();
+  return root ? root->FirstChildElement("Velmoric") : nullptr;
+}
+
+// The word parameter carries the whole style number sign-extended, the long parameter the
+// colour zero-extended.
+void SetBackground(HWND view, int32_t style, COLORREF background) {
+  SendMessageW(view, SCI_STYLESETBACK, static_cast<WPARAM>(static_cast<intptr_t>(style)),
+               static_cast<LPARAM>(static_cast<uintptr_t>(background)));
+}
+
+}  // namespace
+
+void RunLexPass(int initStyle, Scintilla::IDocument* document) {
+  Lexilla::LexAccessor styler(document);
+  const NppData& handles = HostHandles();
+
+  const HWND view = CurrentView(handles);
+  if (!view) return;
+  const ViewText viewText = FetchViewText(view);
+  if (viewText.length < 0) return;
+  const int32_t n = viewText.length;
+
+  // Styling always starts at 0: the rules see the whole text, so no earlier state is kept.
+  Lexilla::StyleContext context(0, static_cast<Sci_PositionU>(n), initStyle, styler);
+
+  const COLORREF background = static_cast<COLORREF>(
+      SendMessageW(handles._nppHandle, NPPM_GETEDITORDEFAULTBACKGROUNDCOLOR, 0, 0));
+  const bool dark = SendMessageW(handles._nppHandle, NPPM_ISDARKMODEENABLED, 0, 0) != 0;
+
+  tinyxml2::XMLDocument rules;
+  {
+    const FilePtr file = OpenForReading(ruleFilePath(handles._nppHandle));
+    if (!file || rules.LoadFile(file.get()) != tinyxml2::XML_SUCCESS) return;
+  }
+
+  const StyleMap map = ComputeStyleMap(FindRules(rules), dark, n, viewText.text);
+
+  // Entry p holds the style of byte p - 1, the last byte of the character that ends where
+  // the walk stands; each style's background is set the first time the pass meets it.
+  std::unordered_set<int32_t> seen;
+  const Sci_PositionU mapped = static_cast<Sci_PositionU>(n);
+  for (;;) {
+    const Sci_PositionU p = context.currentPos;
+    if (n != 0 && p <= mapped) {
+      const int32_t style = map[p];
+      if (seen.insert(style).second) SetBackground(view, style, background);
+      context.ChangeState(style);
+    }
+    context.SetState(0);
+    if (!context.More()) break;
+    context.Forward();
+  }
+  context.Complete();
+  styler.Flush();
+}
+
+}  // namespace Velmoric

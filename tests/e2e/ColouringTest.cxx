@@ -1,0 +1,63 @@
+// The example cases coloured by the plug-in through the host, and edits of the rule file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "host/StyledText.h"
+#include "rules/DefaultRuleDocument.h"
+#include "tests/e2e/EditorFixture.h"
+#include "tests/support/ExampleCases.h"
+
+namespace fs = std::filesystem;
+
+namespace Velmoric {
+namespace {
+
+class ColouringTest : public EditorFixture {};
+
+TEST_F(ColouringTest, ExampleCasesGetTheirExpectedStyles) {
+  const std::vector<ExampleCase> cases = FindExampleCases(VELMORIC_EXAMPLES_DIR);
+  ASSERT_FALSE(cases.empty());
+  for (const ExampleCase& example : cases) {
+    SCOPED_TRACE(example.Name());
+    WriteRules(example.rules.empty() ? std::string(defaultRuleDocument) : ReadBytes(example.rules));
+    editor_->settings.dark = example.dark;
+    editor_->settings.background = example.dark ? kDarkBackground : kLightBackground;
+    const std::string script = ReadBytes(example.script);
+    const Document& document = ShowAndActivate(script);
+    EXPECT_TRUE(MatchesExpected(example, RenderStyled(script, StylesOf(document))));
+  }
+}
+
+TEST_F(ColouringTest, AnEditOfTheRuleFileTakesEffectAtTheNextPass) {
+  WriteRules(RuleDocument(Token("a", 5, 6)));
+  Document& document = ShowAndActivate("ab");
+  EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
+
+  WriteRules(RuleDocument(Token("b", 7, 8)));
+  editor_->Notify(1010);
+  EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{0, 7}));
+
+  editor_->settings.dark = true;  // the theme, too, is read at every pass
+  editor_->Notify(1027);
+  EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{0, 8}));
+}
+
+TEST_F(ColouringTest, ADeletedRuleFileLeavesTheStylesOfTheLastPass) {
+  WriteRules(RuleDocument(Token("a", 5, 6)));
+  Document& document = ShowAndActivate("ab");
+  ASSERT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
+  fs::remove(ruleFile());
+  editor_->view(SubstituteEditor::kMainView).backgrounds.clear();
+  editor_->log.Clear();
+  editor_->Notify(1010);
+  EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
+  EXPECT_TRUE(editor_->view(SubstituteEditor::kMainView).backgrounds.empty());
+  // The pass told the document to start styling, and nothing after the host's answers.
+  const std::vector<std::string> summary = editor_->log.Summary();
+  ASSERT_FALSE(summary.empty());
+  EXPECT_EQ(summary.back(), "npp NPPM_GETPLUGINSCONFIGDIR 260");
+}
+
+}  // namespace
+}  // namespace Velmoric

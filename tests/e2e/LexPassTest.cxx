@@ -1,0 +1,208 @@
+// The lex pass through the host: which text it reads, what it styles, which backgrounds it
+// sets, and in which order it talks to the host and the document.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plugin/HostMessages.h"
+#include "tests/e2e/EditorFixture.h"
+
+namespace Velmoric {
+namespace {
+
+using namespace std::string_literals;
+using Backgrounds = std::vector<std::pair<WPARAM, LPARAM>>;
+
+constexpr char kUntouched = 'z';
+
+class LexPassTest : public EditorFixture {
+ protected:
+  // A document that no view shows, its styles preset to 'z' so that untouched bytes show.
+  Document& Unshown(const std::string& text, int codePage = 65001) {
+    documents_.push_back(std::make_unique<Document>(text, codePage));
+    documents_.back()->SetStylesForTest(std::string(text.size(), kUntouched));
+    return *documents_.back();
+  }
+  Document& Shown(int view, const std::string& text) {
+    Document& document = Unshown(text);
+    editor_->Show(view, document);
+    return document;
+  }
+  Backgrounds& BackgroundsOf(int view) { return editor_->view(view).backgrounds; }
+  static Backgrounds White(std::vector<intptr_t> styles) {
+    Backgrounds expected;
+    for (const intptr_t s : styles) expected.emplace_back(static_cast<WPARAM>(s), 0xFFFFFF);
+    return expected;
+  }
+};
+
+TEST_F(LexPassTest, NoCurrentViewEndsThePassBeforeStyling) {
+  WriteRules(RuleDocument(Token("a", 5, 6)));
+  Shown(SubstituteEditor::kMainView, "ab");
+  Document& styled = Unshown("ab");
+  styled.RecordInto(&editor_->log);
+  editor_->settings.currentView = -1;
+  editor_->log.Clear();
+  editor_->StyleDocument(styled, 0, 2, 0);
+  EXPECT_EQ(editor_->log.Summary(), (std::vector<std::string>{"CodePage", "Length", "Version",
+                                                              "npp NPPM_GETCURRENTSCINTILLA"}));
+  EXPECT_EQ(styled.styles(), "zz");
+}
+
+TEST_F(LexPassTest, AnyAnswerButZeroReadsAndSetsBackgroundsInTheSecondView) {
+  WriteRules(RuleDocument(Token("a", 5, 6)));
+  Shown(SubstituteEditor::kMainView, "bbbb");
+  Document& second = Shown(SubstituteEditor::kSecondView, "abab");
+  for (const int answer : {1, 2, 7}) {
+    SCOPED_TRACE(answer);
+    editor_->settings.currentView = answer;
+    BackgroundsOf(0).clear();
+    BackgroundsOf(1).clear();
+    second.SetStylesForTest("zzzz");
+    editor_->SendToView(SubstituteEditor::kSecondView, SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(second.styles(), "\5\0\5\0"s);
+    EXPECT_TRUE(BackgroundsOf(0).empty());
+    EXPECT_EQ(BackgroundsOf(1), White({0, 5}));
+  }
+}
+
+TEST_F(LexPassTest, TextComesFromTheCurrentViewWhateverDocumentIsStyled) {
+  WriteRules(RuleDocument(Token("a", 5, 6)));
+  Shown(SubstituteEditor::kMainView, "ab");  // the text the rules see
+  struct Case {
+    const char* what;
+    std::string styled;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a longer document: the rest keeps its styles", "bbbbb", "\5\0zzz"s},
+      {"a shorter document: styled whole, its last character from entry L", "b", "\5"},
+      {"an equal document", "xy", "\5\0"s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Document& styled = Unshown(c.styled);
+    editor_->StyleDocument(styled, 0, static_cast<Sci_Position>(c.styled.size()), 0);
+    EXPECT_EQ(styled.styles(), c.expected);
+    EXPECT_EQ(styled.overflowingWrites(), 0u);
+  }
+}
+
+TEST_F(LexPassTest, AnEmptyViewStylesNothingAndSetsNoBackground) {
+  WriteRules(RuleDocument(Token("a", 5, 6)));
+  Shown(SubstituteEditor::kMainView, "");
+  Document& styled = Unshown("abc");
+  editor_->StyleDocument(styled, 0, 3, 0);
+  EXPECT_EQ(styled.styles(), "zzz");
+  EXPECT_TRUE(BackgroundsOf(0).empty());
+}
+
+TEST_F(LexPassTest, ARangeInTheMiddleAndAnInitialStyleChangeNothing) {
+  WriteRules(RuleDocument(Token("[a-z]+", 3, 4) + Token("b", 5, 6)));
+  Document& whole = Shown(SubstituteEditor::kMainView, "abc abc abc");
+  editor_->StyleDocument(whole, 0, 11, 0);
+  const std::string expected = whole.styles();
+  for (const int initStyle : {0, 9, 255}) {
+    whole.SetStylesForTest(std::string(11, kUntouched));
+    editor_->StyleDocument(whole, 5, 3, initStyle);
+    EXPECT_EQ(whole.styles(), expected) << initStyle;
+  }
+}
+
+TEST_F(LexPassTest, AThreeByteCharacterIsOneRunWithTheEntryOfItsLastByte) {
+  // Each byte of the euro sign gets a rule of its own; only the last one counts.
+  WriteRules(RuleDocument(Token("a", 1, 1) + Token("\\xE2", 7, 7) + Token("\\x82", 8, 8) +
+                          Token("\\xAC", 9, 9)));
+  Document& document = Shown(SubstituteEditor::kMainView,
+                             "a\xE2\x82\xAC"
+                             "b");
+  editor_->Notify(1010);
+  EXPECT_EQ(document.styles(), "\1\x9\x9\x9\0"s);
+  // Entries 2 and 3 (styles 7 and 8) are never looked at.
+  EXPECT_EQ(BackgroundsOf(0), White({0, 1, 9}));
+}
+
+TEST_F(LexPassTest, BackgroundsOncePerDistinctStylePerPassInTheOrderMet) {
+  WriteRules(RuleDocument(Token("a", 300, 300) + Token("b", -3, -3) + Token("c", 7, 7)));
+  editor_->settings.background = static_cast<LRESULT>(0xFFFFFFFF80C0FFFFull);
+  Document& document = ShowAndActivate("cabab a");
+  EXPECT_EQ(document.styles(), "\x7\x2C\xFD\x2C\xFD\0\x2C"s);  // 300 is 44, -3 is 253
+  // Entry 0 first; the whole style number, sign-extended; the colour's low 32 bits.
+  const Backgrounds once = {{0, 0x80C0FFFF},
+                            {7, 0x80C0FFFF},
+                            {300, 0x80C0FFFF},
+                            {static_cast<WPARAM>(intptr_t{-3}), 0x80C0FFFF}};
+  EXPECT_EQ(BackgroundsOf(0), once);
+  editor_->Notify(1010);
+  Backgrounds twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(BackgroundsOf(0), twice);
+}
+
+TEST_F(LexPassTest, TalksToTheHostAndTheDocumentInItsOrder) {
+  WriteRules(RuleDocument(Token("a", 5, 6)));
+  Document& document = Shown(SubstituteEditor::kMainView, "ab");
+  editor_->log.Clear();
+  editor_->Notify(1010);
+  EXPECT_EQ(editor_->log.Summary(), (std::vector<std::string>{
+                                        "npp NPPM_GETCURRENTSCINTILLA",
+                                        "main SCI_COLOURISE 0 -1",
+                                        "CodePage",
+                                        "Length",
+                                        "Version",
+                                        "npp NPPM_GETCURRENTSCINTILLA",
+                                        "main SCI_GETLENGTH",
+                                        "main SCI_GETTEXT 3",
+                                        "StartStyling 0",
+                                        "npp NPPM_GETEDITORDEFAULTBACKGROUNDCOLOR",
+                                        "npp NPPM_ISDARKMODEENABLED",
+                                        "npp NPPM_GETPLUGINSCONFIGDIR 260",
+                                        "main SCI_STYLESETBACK 0 16777215",
+                                        "main SCI_STYLESETBACK 5 16777215",
+                                        "SetStyles 2",
+                                    }));
+  EXPECT_EQ(document.styles(), "\5\0"s);
+}
+
+struct HostileViewCase {
+  const char* what;
+  LRESULT lengthAnswer;
+  std::string expected;  // styles of the document "abab"
+};
+
+TEST_F(LexPassTest, ViewLengthsThatDoNotMatchTheTextStayInBounds) {
+  WriteRules(RuleDocument(Token("a", 5, 6)));
+  const HostileViewCase cases[] = {
+      {"negative as a 32-bit number: no styling", static_cast<LRESULT>(0x80000000u), "zzzz"},
+      {"only the low 32 bits count", static_cast<LRESULT>(0x100000002ull), "\5\0zz"s},
+      {"longer than the text", 100, "\5\0\5\0"s},
+      {"shorter than the text", 1, "\5zzz"},
+      {"zero", 0, "zzzz"},
+  };
+  for (const HostileViewCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Document& document = Shown(SubstituteEditor::kMainView, "abab");
+    editor_->view(SubstituteEditor::kMainView).lengthAnswer = c.lengthAnswer;
+    editor_->Notify(1010);
+    EXPECT_EQ(document.styles(), c.expected);
+    EXPECT_EQ(document.overflowingWrites(), 0u);
+  }
+}
+
+TEST_F(LexPassTest, ARuleDocumentWithoutRulesStylesEverythingZero) {
+  for (const char* rules : {"<!-- no element at all -->", "<Root><Other/></Root>",
+                            "<Root><velmoric><Token name='a' type='NORMAL' regex='a' "
+                            "lightStyle='5'/></velmoric></Root>"}) {
+    SCOPED_TRACE(rules);
+    WriteRules(rules);
+    Document& document = Shown(SubstituteEditor::kMainView, "ab");
+    BackgroundsOf(0).clear();
+    editor_->Notify(1010);
+    EXPECT_EQ(document.styles(), "\0\0"s);
+    EXPECT_EQ(BackgroundsOf(0), White({0}));
+  }
+}
+
+}  // namespace
+}  // namespace Velmoric
