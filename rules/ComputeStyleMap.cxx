@@ -89,7 +89,8 @@ StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
 
 }  // namespace
 
-std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dark) {
+std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dark,
+                                     std::vector<const tinyxml2::XMLElement*>* elements) {
   std::vector<TokenRule> table;
   if (!rules) return table;
   table.reserve(CountChildElements(*rules));
@@ -97,7 +98,9 @@ std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dar
   for (auto* token = rules->FirstChildElement("Token"); token;
        token = token->NextSiblingElement("Token")) {
     TokenRule rule = ParseTokenRule(*token, styleAttribute);
-    if (rule.valid) table.push_back(std::move(rule));
+    if (!rule.valid) continue;
+    table.push_back(std::move(rule));
+    if (elements) elements->push_back(token);
   }
   return table;
 }

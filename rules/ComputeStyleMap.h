@@ -17,8 +17,9 @@ class XMLElement;
 namespace Velmoric {
 
 // The accepted Token children of rules, read for one theme, in document order. A null rules
-// element has no rules.
-std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dark);
+// element has no rules. When elements is given, it receives the element of each rule.
+std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dark,
+                                     std::vector<const tinyxml2::XMLElement*>* elements = nullptr);
 
 enum class RuleFailure {
   patternRefused,  // the regex library would not compile the pattern: the rule colours nothing

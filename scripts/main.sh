@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" >/dev/null
-"${VELMORIC_BUILD_DIR:-$root/build}/tools/velmoric" map "$root/examples/sample.velmoric"
+"${VELMORIC_BUILD_DIR:-$root/build}/tools/velmoric" colour "$root/examples/sample.velmoric"

@@ -16,8 +16,10 @@ namespace {
 class ColouringTest : public EditorFixture {};
 
 TEST_F(ColouringTest, ExampleCasesGetTheirExpectedStyles) {
-  const std::vector<ExampleCase> cases = FindExampleCases(VELMORIC_EXAMPLES_DIR);
-  ASSERT_FALSE(cases.empty());
+  std::vector<ExampleCase> cases = FindExampleCases(VELMORIC_EXAMPLES_DIR);
+  const std::vector<ExampleCase> samples = FindExampleCases(VELMORIC_SAMPLES_DIR);
+  cases.insert(cases.end(), samples.begin(), samples.end());
+  ASSERT_GT(samples.size(), 1u);
   for (const ExampleCase& example : cases) {
     SCOPED_TRACE(example.Name());
     WriteRules(example.rules.empty() ? std::string(defaultRuleDocument) : ReadBytes(example.rules));

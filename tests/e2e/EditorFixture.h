@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/SubstituteEditor.h"
-#include "tests/support/TempDirectory.h"
+#include "host/TempDirectory.h"
 
 namespace Velmoric {
 

@@ -1,94 +1,81 @@
-// velmoric: shows how the rules colour a script.
+// velmoric: previews how the plug-in colours a script and checks a rule file.
 #include <cstdio>
-#include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
-#include <tinyxml2.h>
+#include "tools/velmoric/Commands.h"
 
-#include "host/StyledText.h"
-#include "rules/ComputeStyleMap.h"
-#include "rules/DefaultRuleDocument.h"
-#include "tools/velmoric/FileText.h"
+namespace Velmoric {
 
-namespace {
-
-constexpr int kExitBadInput = 2;
-
-constexpr const char* kUsage =
-    "usage: velmoric map [--dark] [--rules FILE] SCRIPT\n"
+const char* const kUsage =
+    "usage: velmoric colour [--dark] [--rules FILE] [--format ansi|html|styled|explain]\n"
+    "                       [--code-page N] [--library FILE] SCRIPT\n"
+    "       velmoric check [RULES]\n"
+    "       velmoric default-rules\n"
     "\n"
-    "  map        print SCRIPT with {N} before its first byte and wherever the style that\n"
-    "             the rules give its bytes changes\n"
-    "  --dark     use the rules' dark styles (default: light)\n"
-    "  --rules    read the rules from FILE (default: the built-in rule document)\n";
+    "colour     runs the plug-in as Notepad++ does and shows the colours it gives SCRIPT:\n"
+    "           the plug-in writes its default rule file, the script is shown and activated,\n"
+    "           and the editor asks the plug-in for its styles\n"
+    "  --dark        dark mode: the rules' darkStyle numbers on a dark background\n"
+    "  --rules FILE  copy FILE over the rule file first, as a hand edit would\n"
+    "  --format      ansi (default): 24-bit colours for a terminal (plain text when NO_COLOR\n"
+    "                is set); html: a standalone web page; styled: the script with {N} before\n"
+    "                its first character and wherever the style changes; explain: each run\n"
+    "                with its position, text, style and the rule that coloured it last\n"
+    "  --code-page N the document's code page (default 65001, UTF-8; 932, 936, 949, 950 and\n"
+    "                1361 are double-byte); ansi and html show the bytes as UTF-8\n"
+    "  --library FILE  the plug-in library to run (default: the one built with this tool)\n"
+    "check      reads RULES (default: the built-in rules) as the plug-in does and reports\n"
+    "           each rule with its line: accepted in light mode, in dark mode or in both,\n"
+    "           or rejected and why; refused patterns; style numbers the editor cannot show\n"
+    "           as written. Exit status 0: every Token is a rule in at least one theme and\n"
+    "           every pattern compiles; 1: a fault the plug-in would silently skip; 2: the\n"
+    "           file cannot be read\n"
+    "default-rules  prints the built-in rule document, to restore a rule file\n"
+    "\n"
+    "Exit status 2 for a file that cannot be read or a bad option; nothing is printed then.\n";
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "velmoric: %s\n", message.c_str());
-  return kExitBadInput;
-}
-
-// The rules element as the lex pass finds it: the first Velmoric child of the root.
-const tinyxml2::XMLElement* FindRules(const tinyxml2::XMLDocument& document) {
-  const tinyxml2::XMLElement* root = document.FirstChildElement();
-  return root ? root->FirstChildElement("Velmoric") : nullptr;
-}
-
-int RunMap(const std::vector<std::string>& args) {
-  bool dark = false;
-  std::string rulesPath;
-  std::string scriptPath;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--dark") {
-      dark = true;
-    } else if (arg == "--rules") {
-      if (++i == args.size()) return Fail("--rules needs a file");
-      rulesPath = args[i];
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Fail("unknown option " + arg);
-    } else if (scriptPath.empty()) {
-      scriptPath = arg;
-    } else {
-      return Fail("more than one script given: " + arg);
-    }
-  }
-  if (scriptPath.empty()) return Fail("no script given");
-
-  std::string error;
-  std::string rulesText(Velmoric::defaultRuleDocument);
-  if (!rulesPath.empty() && !Velmoric::ReadFileText(rulesPath, rulesText, error)) {
-    return Fail(error);
-  }
-  std::string script;
-  if (!Velmoric::ReadFileText(scriptPath, script, error)) return Fail(error);
-
-  tinyxml2::XMLDocument document;
-  if (document.Parse(rulesText.data(), rulesText.size()) != tinyxml2::XML_SUCCESS) {
-    const std::string name = rulesPath.empty() ? "built-in rules" : rulesPath;
-    return Fail(name + ":" + std::to_string(document.ErrorLineNum()) + ": " + document.ErrorStr());
-  }
-
-  // The map covers the text up to its first zero byte, as the editor's view hands it over.
-  const std::string text = script.substr(0, std::strlen(script.c_str()));
-  const Velmoric::StyleMap map = Velmoric::ComputeStyleMap(
-      FindRules(document), dark, static_cast<int32_t>(script.size()), text);
-  const std::vector<int32_t> styles(map.data() + 1, map.data() + map.size());
-  const std::string styled = Velmoric::RenderStyled(script, styles);
-  std::fwrite(styled.data(), 1, styled.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the output");
-}
-
-}  // namespace
+}  // namespace Velmoric
 
 int main(int argc, char** argv) {
+  using namespace Velmoric;
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    std::fputs(kUsage, args.empty() ? stderr : stdout);
-    return args.empty() ? kExitBadInput : 0;
+  if (args.empty()) {
+    std::fputs(kUsage, stderr);
+    return kExitBadInput;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::fputs(kUsage, stdout);
+    return kExitOk;
   }
   const std::string command = args[0];
   args.erase(args.begin());
-  if (command == "map") return RunMap(args);
-  return Fail("unknown command " + command + " (see velmoric --help)");
+  std::string out;
+  std::string error;
+  int status = kExitBadInput;
+  try {
+    if (command == "colour" || command == "color") {
+      status = RunColour(args, out, error);
+    } else if (command == "check") {
+      status = RunCheck(args, out, error);
+    } else if (command == "default-rules") {
+      status = RunDefaultRules(args, out, error);
+    } else {
+      error = "unknown command " + command + " (see velmoric --help)";
+    }
+  } catch (const std::exception& e) {
+    error = e.what();
+    status = kExitInternal;
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "velmoric: %s\n", error.c_str());
+    return status == kExitOk ? kExitInternal : status;
+  }
+  // The output is written whole, only once the command has succeeded.
+  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "velmoric: cannot write the output\n");
+    return kExitInternal;
+  }
+  return status;
 }

@@ -1,5 +1,5 @@
-// Temporary test directories.
-#include "tests/support/TempDirectory.h"
+// Private temporary directories.
+#include "host/TempDirectory.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,7 +24,7 @@ std::string UniqueName() {
 #else
   const auto process = getpid();
 #endif
-  return "velmoric-test-" + std::to_string(process) + "-" +
+  return "velmoric-" + std::to_string(process) + "-" +
          std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
          std::to_string(counter++);
 }

@@ -1,6 +1,6 @@
-// A directory of its own for one test, removed with everything in it afterwards.
-#ifndef VELMORIC_TESTS_TEMPDIRECTORY_H
-#define VELMORIC_TESTS_TEMPDIRECTORY_H
+// A private directory, removed with everything in it when it goes out of scope.
+#ifndef VELMORIC_HOST_TEMPDIRECTORY_H
+#define VELMORIC_HOST_TEMPDIRECTORY_H
 
 #include <filesystem>
 #include <string>

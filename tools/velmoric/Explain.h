@@ -1,0 +1,25 @@
+// Why each run of a script is coloured as it is.
+#ifndef VELMORIC_TOOLS_EXPLAIN_H
+#define VELMORIC_TOOLS_EXPLAIN_H
+
+#include <string>
+
+#include "host/Document.h"
+
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+namespace Velmoric {
+
+// For each run of characters with one style and one history: its byte positions, its text,
+// its style and the rule that wrote it last, with the rules it overwrote; then the rules that
+// the regex library refused or stopped. document holds the plug-in's styles for text; the
+// explanation is computed from rules and must agree with them. On disagreement returns false
+// and sets error.
+bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const Document& document,
+             const std::string& rulesName, std::string& out, std::string& error);
+
+}  // namespace Velmoric
+
+#endif

@@ -1,0 +1,94 @@
+// Terminal, HTML and styled-text output.
+#include "tools/velmoric/Formats.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "host/StyledText.h"
+#include "tools/velmoric/DisplayText.h"
+
+namespace Velmoric {
+
+namespace {
+
+// Calls visit(start, end, style) for each run of one style byte.
+template <typename Visit>
+void ForEachRun(const std::string& styles, size_t length, Visit visit) {
+  size_t start = 0;
+  for (size_t i = 1; i <= length; ++i) {
+    if (i == length || styles[i] != styles[start]) {
+      visit(start, i, static_cast<unsigned char>(styles[start]));
+      start = i;
+    }
+  }
+}
+
+std::string AnsiColours(const Rgb& foreground, const Rgb& background) {
+  char sequence[64];
+  std::snprintf(sequence, sizeof sequence, "\x1b[38;2;%d;%d;%dm\x1b[48;2;%d;%d;%dm", foreground.r,
+                foreground.g, foreground.b, background.r, background.g, background.b);
+  return sequence;
+}
+
+std::string HexColour(const Rgb& colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.r, colour.g, colour.b);
+  return text;
+}
+
+constexpr const char* kReset = "\x1b[0m";
+
+}  // namespace
+
+std::string FormatAnsi(const std::string& text, const std::string& styles, const Palette& palette,
+                       bool colour) {
+  std::string out;
+  if (!colour) {
+    AppendDisplayText(out, text, DisplayMode::terminal);
+    return out;
+  }
+  ForEachRun(styles, text.size(), [&](size_t start, size_t end, unsigned char style) {
+    const std::string colours = AnsiColours(palette.ForegroundOf(style), palette.background);
+    // Colours end before each line feed, so that no background runs on to the line's end.
+    size_t from = start;
+    while (from < end) {
+      const size_t lineFeed = text.find('\n', from);
+      const size_t to = (lineFeed == std::string::npos || lineFeed >= end) ? end : lineFeed;
+      if (to > from) {
+        out += colours;
+        AppendDisplayText(out, std::string_view(text).substr(from, to - from),
+                          DisplayMode::terminal);
+        out += kReset;
+      }
+      if (to < end) out += '\n';
+      from = to + (to < end ? 1 : 0);
+    }
+  });
+  return out;
+}
+
+std::string FormatHtml(const std::string& title, const std::string& text, const std::string& styles,
+                       const Palette& palette) {
+  std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
+  AppendDisplayText(out, title, DisplayMode::html);
+  out += "</title>\n<style>\nbody { margin: 0; background: " + HexColour(palette.background) +
+         "; }\npre { margin: 0; padding: 1em; font: 14px/1.4 monospace; color: " +
+         HexColour(palette.defaultForeground) + "; }\n</style>\n</head>\n<body>\n<pre>";
+  ForEachRun(styles, text.size(), [&](size_t start, size_t end, unsigned char style) {
+    out += "<span style=\"color:" + HexColour(palette.ForegroundOf(style)) + "\">";
+    AppendDisplayText(out, std::string_view(text).substr(start, end - start), DisplayMode::html);
+    out += "</span>";
+  });
+  out += "</pre>\n</body>\n</html>\n";
+  return out;
+}
+
+std::string FormatStyled(const std::string& text, const std::string& styles) {
+  std::vector<int32_t> values;
+  values.reserve(styles.size());
+  for (const char style : styles) values.push_back(static_cast<unsigned char>(style));
+  return RenderStyled(text, values);
+}
+
+}  // namespace Velmoric

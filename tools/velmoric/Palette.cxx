@@ -1,0 +1,76 @@
+// Reading the host's style entries into a palette.
+#include "tools/velmoric/Palette.h"
+
+#include <tinyxml2.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "host/SubstituteEditor.h"
+#include "lexer/LexVelmoric.h"
+
+namespace Velmoric {
+
+namespace {
+
+constexpr Rgb kLightForeground{0x00, 0x00, 0x00};
+constexpr Rgb kDarkForeground{0xD4, 0xD4, 0xD4};
+
+Rgb FromColorref(COLORREF colour) {
+  return Rgb{static_cast<uint8_t>(colour & 0xFF), static_cast<uint8_t>((colour >> 8) & 0xFF),
+             static_cast<uint8_t>((colour >> 16) & 0xFF)};
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// RRGGBB, as the host writes colours; anything else is no colour.
+std::optional<Rgb> ParseColour(const char* text) {
+  if (!text || std::strlen(text) != 6) return std::nullopt;
+  int values[6];
+  for (int i = 0; i < 6; ++i) {
+    values[i] = HexDigit(text[i]);
+    if (values[i] < 0) return std::nullopt;
+  }
+  return Rgb{static_cast<uint8_t>(values[0] * 16 + values[1]),
+             static_cast<uint8_t>(values[2] * 16 + values[3]),
+             static_cast<uint8_t>(values[4] * 16 + values[5])};
+}
+
+const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& rules) {
+  const tinyxml2::XMLElement* root = rules.FirstChildElement();
+  const tinyxml2::XMLElement* styles = root ? root->FirstChildElement("LexerStyles") : nullptr;
+  if (!styles) return nullptr;
+  for (auto* type = styles->FirstChildElement("LexerType"); type;
+       type = type->NextSiblingElement("LexerType")) {
+    const char* name = type->Attribute("name");
+    if (name && std::string_view(name) == kLexerName) return type;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Palette ReadPalette(const tinyxml2::XMLDocument& rules, bool dark) {
+  Palette palette;
+  palette.background = FromColorref(dark ? kDarkBackground : kLightBackground);
+  palette.defaultForeground = dark ? kDarkForeground : kLightForeground;
+  const tinyxml2::XMLElement* type = FindLexerType(rules);
+  if (!type) return palette;
+  for (auto* style = type->FirstChildElement("WordsStyle"); style;
+       style = style->NextSiblingElement("WordsStyle")) {
+    int id = -1;
+    if (style->QueryIntAttribute("styleID", &id) != tinyxml2::XML_SUCCESS) continue;
+    if (id < 0 || id > 255) continue;
+    if (const std::optional<Rgb> colour = ParseColour(style->Attribute("fgColor"))) {
+      palette.foreground[static_cast<size_t>(id)] = colour;
+    }
+  }
+  return palette;
+}
+
+}  // namespace Velmoric

@@ -1,0 +1,38 @@
+// Palette: the colours that the host shows for each style byte.
+#ifndef VELMORIC_TOOLS_PALETTE_H
+#define VELMORIC_TOOLS_PALETTE_H
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+namespace Velmoric {
+
+struct Rgb {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+};
+
+struct Palette {
+  Rgb background;
+  Rgb defaultForeground;
+  std::array<std::optional<Rgb>, 256> foreground;  // by style byte, from WordsStyle entries
+
+  Rgb ForegroundOf(unsigned char style) const {
+    return foreground[style] ? *foreground[style] : defaultForeground;
+  }
+};
+
+// The host's colours: the fgColor of the WordsStyle entry with each styleID in the Velmoric
+// LexerType of rules, the default foreground for a style without an entry, on the host's
+// default background for the theme.
+Palette ReadPalette(const tinyxml2::XMLDocument& rules, bool dark);
+
+}  // namespace Velmoric
+
+#endif
