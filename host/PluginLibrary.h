@@ -41,7 +41,13 @@ class PluginLibrary {
   const PluginEntryPoints& entry() const noexcept { return entry_; }
 
  private:
-  void* Find(const char* name);
+  template <typename Function>
+  void Bind(Function& function, const char* name);
+
+  // The system's side: open by path (null and a reason on failure), find a name, close.
+  static void* Open(const std::filesystem::path& path, std::string& error);
+  static void* Symbol(void* handle, const char* name);
+  static void Close(void* handle);
 
   void* handle_ = nullptr;
   PluginEntryPoints entry_;

@@ -6,3 +6,4 @@ build=${VELMORIC_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+"$root/scripts/test-windows.sh"
