@@ -44,11 +44,6 @@ Document::Document(std::string text, int codePage)
   lineStates_.assign(lineStarts_.size(), 0);
 }
 
-void Document::Note(DocumentMethod method, Sci_Position first, Sci_Position second,
-                    std::string styles) const {
-  if (log_) log_->AddCall({method, first, second, std::move(styles)});
-}
-
 unsigned char Document::ByteAt(Sci_Position position) const noexcept {
   if (position < 0 || position >= Length()) return 0;
   return static_cast<unsigned char>(text_[static_cast<size_t>(position)]);
@@ -83,7 +78,7 @@ void SCI_METHOD Document::SetErrorStatus(int status) {
 }
 
 Sci_Position SCI_METHOD Document::Length() const {
-  if (log_) Note(DocumentMethod::Length);
+  Note(DocumentMethod::Length);
   return static_cast<Sci_Position>(text_.size());
 }
 
@@ -171,26 +166,30 @@ void Document::WriteStyles(Sci_Position count, const char* styles, char style) {
   const Sci_Position first = std::clamp<Sci_Position>(endStyled_, 0, length);
   const Sci_Position last = std::clamp<Sci_Position>(endStyled_ + count, 0, length);
   if (endStyled_ < 0 || endStyled_ + count > length) ++overflowingWrites_;
-  for (Sci_Position p = first; p < last; ++p) {
-    styles_[static_cast<size_t>(p)] = styles ? styles[p - endStyled_] : style;
+  if (last > first) {
+    char* target = styles_.data() + first;
+    const size_t n = static_cast<size_t>(last - first);
+    if (styles) {
+      std::memcpy(target, styles + (first - endStyled_), n);
+    } else {
+      std::memset(target, style, n);
+    }
   }
   endStyled_ += count;
 }
 
 bool SCI_METHOD Document::SetStyleFor(Sci_Position length, char style) {
   if (log_) {
-    Note(DocumentMethod::SetStyleFor, length, static_cast<unsigned char>(style),
-         std::string(static_cast<size_t>(std::max<Sci_Position>(length, 0)), style));
+    const std::string written(static_cast<size_t>(std::max<Sci_Position>(length, 0)), style);
+    Note(DocumentMethod::SetStyleFor, length, static_cast<unsigned char>(style), written);
   }
   WriteStyles(length, nullptr, style);
   return true;
 }
 
 bool SCI_METHOD Document::SetStyles(Sci_Position length, const char* styles) {
-  if (log_) {
-    Note(DocumentMethod::SetStyles, length, 0,
-         std::string(styles, static_cast<size_t>(std::max<Sci_Position>(length, 0))));
-  }
+  Note(DocumentMethod::SetStyles, length, 0,
+       std::string_view(styles, static_cast<size_t>(std::max<Sci_Position>(length, 0))));
   WriteStyles(length, styles, 0);
   return true;
 }
@@ -270,6 +269,14 @@ Sci_Position SCI_METHOD Document::GetRelativePosition(Sci_Position positionStart
 
 int SCI_METHOD Document::GetCharacterAndWidth(Sci_Position position, Sci_Position* pWidth) const {
   Note(DocumentMethod::GetCharacterAndWidth, position);
+  // Most text is ASCII, one byte to a character in every code page: answered at once.
+  if (position >= 0 && static_cast<size_t>(position) < text_.size()) {
+    const auto byte = static_cast<unsigned char>(text_[static_cast<size_t>(position)]);
+    if (byte < 0x80) {
+      if (pWidth) *pWidth = 1;
+      return byte;
+    }
+  }
   Sci_Position width = 1;
   const int character = CharacterAt(position, width);
   if (pWidth) *pWidth = width;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/EventLog.h"
@@ -62,8 +63,11 @@ class Document final : public Scintilla::IDocument {
   int SCI_METHOD GetCharacterAndWidth(Sci_Position position, Sci_Position* pWidth) const override;
 
  private:
+  // Records a call when a log is attached; costs one test otherwise.
   void Note(DocumentMethod method, Sci_Position first = 0, Sci_Position second = 0,
-            std::string styles = {}) const;
+            std::string_view styles = {}) const {
+    if (log_) log_->AddCall({method, first, second, std::string(styles)});
+  }
   Sci_Position Lines() const noexcept { return static_cast<Sci_Position>(lineStarts_.size()); }
   unsigned char ByteAt(Sci_Position position) const noexcept;
   // The character at position and its width in bytes, without recording the call.

@@ -3,6 +3,7 @@
 
 #include <tinyxml2.h>
 
+#include <array>
 #include <cstdint>
 #include <unordered_set>
 
@@ -33,6 +34,26 @@ const tinyxml2::XMLElement* FindRules(const tinyxml2::XMLDocument& document) {
   const tinyxml2::XMLElement* root = document.FirstChildElement();
   return root ? root->FirstChildElement("Velmoric") : nullptr;
 }
+
+// The style numbers whose background this pass has set. Rules mostly use 0 to 255, which a
+// table answers without hashing; any other number goes to the hash set.
+class SeenStyles {
+ public:
+  // True the first time style is added.
+  bool Add(int32_t style) {
+    if (style >= 0 && style < kDirect) {
+      if (direct_[static_cast<size_t>(style)]) return false;
+      direct_[static_cast<size_t>(style)] = true;
+      return true;
+    }
+    return others_.insert(style).second;
+  }
+
+ private:
+  static constexpr int32_t kDirect = 256;
+  std::array<bool, kDirect> direct_{};
+  std::unordered_set<int32_t> others_;
+};
 
 // The word parameter carries the whole style number sign-extended, the long parameter the
 // colour zero-extended.
@@ -69,20 +90,23 @@ void RunLexPass(int initStyle, Scintilla::IDocument* document) {
   const StyleMap map = ComputeStyleMap(FindRules(rules), dark, n, viewText.text);
 
   // Entry p holds the style of byte p - 1, the last byte of the character that ends where
-  // the walk stands; each style's background is set the first time the pass meets it.
-  std::unordered_set<int32_t> seen;
+  // the walk stands; each style's background is set the first time the pass meets it. Styles
+  // come in runs, so the set is asked only when the style differs from the last one met.
+  SeenStyles seen;
+  const int32_t* entries = map.data();
   const Sci_PositionU mapped = static_cast<Sci_PositionU>(n);
-  for (;;) {
-    const Sci_PositionU p = context.currentPos;
-    if (n != 0 && p <= mapped) {
-      const int32_t style = map[p];
-      if (seen.insert(style).second) SetBackground(view, style, background);
-      context.ChangeState(style);
+  bool metAny = false;
+  int32_t lastMet = 0;
+  context.ColourEachCharacter([&](Sci_PositionU p, int& state) {
+    if (n == 0 || p > mapped) return;  // past the text: the state stays 0
+    const int32_t style = entries[p];
+    if (!metAny || style != lastMet) {
+      if (seen.Add(style)) SetBackground(view, style, background);
+      metAny = true;
+      lastMet = style;
     }
-    context.SetState(0);
-    if (!context.More()) break;
-    context.Forward();
-  }
+    state = style;
+  });
   context.Complete();
   styler.Flush();
 }

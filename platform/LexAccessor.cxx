@@ -49,14 +49,6 @@ void LexAccessor::Fill(Sci_Position position) {
   buf[endPos - startPos] = '\0';
 }
 
-char LexAccessor::SafeGetCharAt(Sci_Position position, char chDefault) {
-  if (position < startPos || position >= endPos) {
-    Fill(position);
-    if (position < startPos || position >= endPos) return chDefault;
-  }
-  return buf[position - startPos];
-}
-
 bool LexAccessor::IsLeadByte(char ch) const {
   return encodingType == EncodingType::dbcs && static_cast<unsigned char>(ch) >= 0x80 &&
          pAccess->IsDBCSLeadByte(ch);
@@ -78,9 +70,7 @@ void LexAccessor::StartAt(Sci_PositionU start) {
   pAccess->StartStyling(static_cast<Sci_Position>(start));
 }
 
-void LexAccessor::ColourTo(Sci_PositionU position, int style) {
-  const Sci_PositionU end = position + 1;  // wraps to 0 for the position before 0
-  if (end <= startSeg) return;
+void LexAccessor::ColourRun(Sci_PositionU end, int style) {
   const Sci_Position length = static_cast<Sci_Position>(end - startSeg);
   startSeg = end;
   if (validLen + length >= bufferSize) Flush();

@@ -20,7 +20,13 @@ class LexAccessor {
   LexAccessor& operator=(const LexAccessor&) = delete;
 
   // The byte at position, or chDefault outside the document.
-  char SafeGetCharAt(Sci_Position position, char chDefault = ' ');
+  char SafeGetCharAt(Sci_Position position, char chDefault = ' ') {
+    if (position < startPos || position >= endPos) {
+      Fill(position);
+      if (position < startPos || position >= endPos) return chDefault;
+    }
+    return buf[position - startPos];
+  }
   bool IsLeadByte(char ch) const;
   EncodingType Encoding() const noexcept { return encodingType; }
   // The document, for character access in multi-byte encodings.
@@ -38,7 +44,17 @@ class LexAccessor {
   Sci_PositionU GetStartSegment() const noexcept { return startSeg; }
   // Styles the positions from the segment start up to and including position with the low
   // 8 bits of style; nothing when position lies before the segment start.
-  void ColourTo(Sci_PositionU position, int style);
+  void ColourTo(Sci_PositionU position, int style) {
+    const Sci_PositionU end = position + 1;  // wraps to 0 for the position before 0
+    if (end <= startSeg) return;
+    // A walk colours one character at a time: a short run that fits goes straight in.
+    if (end - startSeg == 1 && validLen + 1 < bufferSize) {
+      startSeg = end;
+      styleBuf[validLen++] = static_cast<char>(style & 0xFF);
+      return;
+    }
+    ColourRun(end, style);
+  }
   // Hands the buffered styles to the document.
   void Flush();
 
@@ -48,6 +64,8 @@ class LexAccessor {
 
  private:
   void Fill(Sci_Position position);
+  // ColourTo for a run that ends before end and does not simply fit the buffer.
+  void ColourRun(Sci_PositionU end, int style);
 
   Scintilla::IDocument* pAccess;
   char buf[bufferSize + 1];

@@ -5,25 +5,15 @@ namespace Lexilla {
 
 StyleContext::StyleContext(Sci_PositionU startPos, Sci_PositionU length, int initStyle,
                            LexAccessor& styler_, char chMask)
-    : currentPos(startPos),
-      currentLine(0),
-      lineDocEnd(0),
-      lineEnd(0),
-      lineStartNext(0),
-      atLineStart(false),
-      atLineEnd(false),
-      state(initStyle & static_cast<unsigned char>(chMask)),
-      chPrev(0),
-      ch(0),
-      width(0),
-      chNext(0),
-      widthNext(1),
-      styler(styler_),
-      multiByteAccess(styler.Encoding() == EncodingType::eightBit ? nullptr
-                                                                  : styler.MultiByteAccess()),
-      lengthDocument(static_cast<Sci_PositionU>(styler.Length())),
-      endPos(startPos + length < lengthDocument ? startPos + length : lengthDocument + 1) {
-  lineDocEnd = styler.GetLine(static_cast<Sci_Position>(lengthDocument));
+    : fixed{&styler_,
+            styler_.Encoding() == EncodingType::eightBit ? nullptr : styler_.MultiByteAccess(),
+            static_cast<Sci_PositionU>(styler_.Length()), 0, 0} {
+  LexAccessor& styler = styler_;
+  const Sci_PositionU lengthDocument = fixed.lengthDocument;
+  fixed.endPos = startPos + length < lengthDocument ? startPos + length : lengthDocument + 1;
+  currentPos = startPos;
+  state = initStyle & static_cast<unsigned char>(chMask);
+  fixed.lineDocEnd = styler.GetLine(static_cast<Sci_Position>(lengthDocument));
   currentLine = styler.GetLine(static_cast<Sci_Position>(startPos));
   lineEnd = styler.LineEnd(currentLine);
   lineStartNext = styler.LineStart(currentLine + 1);
@@ -32,52 +22,11 @@ StyleContext::StyleContext(Sci_PositionU startPos, Sci_PositionU length, int ini
   styler.StartSegment(startPos);
   chPrev = GetRelativeCharacter(-1);
   // width is 0 here, so the first step loads the character at currentPos.
-  GetNextChar();
+  width = 0;
+  GetNextChar(*this, fixed);
   ch = chNext;
   width = widthNext;
-  GetNextChar();
-}
-
-void StyleContext::GetNextChar() {
-  const Sci_Position next = static_cast<Sci_Position>(currentPos) + width;
-  if (multiByteAccess) {
-    chNext = multiByteAccess->GetCharacterAndWidth(next, &widthNext);
-    // A character is at least one byte wide, whatever a document answers: the walk must end.
-    if (widthNext < 1) widthNext = 1;
-  } else {
-    chNext = static_cast<unsigned char>(styler.SafeGetCharAt(next, 0));
-    widthNext = 1;
-  }
-  // The line end is known from the next line's start, so CR, LF and CR LF all end a line.
-  const Sci_Position position = static_cast<Sci_Position>(currentPos);
-  atLineEnd = currentLine < lineDocEnd ? position >= lineStartNext - 1 : position >= lineStartNext;
-}
-
-void StyleContext::Forward() {
-  if (More()) {
-    atLineStart = atLineEnd;
-    if (atLineStart) {
-      ++currentLine;
-      lineEnd = styler.LineEnd(currentLine);
-      lineStartNext = styler.LineStart(currentLine + 1);
-    }
-    chPrev = ch;
-    currentPos += static_cast<Sci_PositionU>(width);
-    ch = chNext;
-    width = widthNext;
-    GetNextChar();
-  } else {
-    atLineStart = false;
-    chPrev = ' ';
-    ch = ' ';
-    chNext = ' ';
-    atLineEnd = true;
-  }
-}
-
-void StyleContext::SetState(int state_) {
-  styler.ColourTo(RunEnd(), state);
-  state = state_;
+  GetNextChar(*this, fixed);
 }
 
 void StyleContext::ForwardSetState(int state_) {
@@ -86,18 +35,18 @@ void StyleContext::ForwardSetState(int state_) {
 }
 
 void StyleContext::Complete() {
-  styler.ColourTo(RunEnd(), state);
-  styler.Flush();
+  SetState(*this, fixed, state);
+  fixed.styler->Flush();
 }
 
 int StyleContext::GetRelativeCharacter(Sci_Position n) {
   if (n == 0) return ch;
   const Sci_Position position = static_cast<Sci_Position>(currentPos);
-  if (multiByteAccess) {
-    const Sci_Position target = multiByteAccess->GetRelativePosition(position, n);
-    return multiByteAccess->GetCharacterAndWidth(target, nullptr);
+  if (fixed.multiByteAccess) {
+    const Sci_Position target = fixed.multiByteAccess->GetRelativePosition(position, n);
+    return fixed.multiByteAccess->GetCharacterAndWidth(target, nullptr);
   }
-  return static_cast<unsigned char>(styler.SafeGetCharAt(position + n, 0));
+  return static_cast<unsigned char>(fixed.styler->SafeGetCharAt(position + n, 0));
 }
 
 }  // namespace Lexilla

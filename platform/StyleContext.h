@@ -6,11 +6,27 @@
 
 namespace Lexilla {
 
+// Where a walk stands: the parts of a StyleContext that change at every step.
+struct StyleCursor {
+  Sci_PositionU currentPos = 0;
+  Sci_Position currentLine = 0;
+  Sci_Position lineEnd = 0;
+  Sci_Position lineStartNext = 0;
+  bool atLineStart = false;
+  bool atLineEnd = false;
+  int state = 0;
+  int chPrev = 0;
+  int ch = 0;
+  Sci_Position width = 0;
+  int chNext = 0;
+  Sci_Position widthNext = 1;
+};
+
 // The walk starts at startPos and steps by whole characters of the document's encoding. A run
 // of one state is coloured when the state is set: up to the byte before the current position,
 // or, once the walk has passed the document's end, up to the byte before that, so that the
 // last byte of the document is never coloured twice.
-class StyleContext {
+class StyleContext : public StyleCursor {
  public:
   // Starts styling at startPos; the walk ends at startPos + length, or just past the
   // document's end when that comes first.
@@ -22,42 +38,91 @@ class StyleContext {
 
   // Colours the last run and hands every buffered style to the document.
   void Complete();
-  bool More() const noexcept { return currentPos < endPos; }
+  bool More() const noexcept { return currentPos < fixed.endPos; }
   // Moves to the start of the next character.
-  void Forward();
+  void Forward() { Step(*this, fixed); }
   // Changes the state without colouring.
   void ChangeState(int state_) noexcept { state = state_; }
   // Colours the current run with the state, then takes the new state.
-  void SetState(int state_);
+  void SetState(int state_) { SetState(*this, fixed, state_); }
   void ForwardSetState(int state_);
   // The character n characters away from the current one (n = 0: the current one).
   int GetRelativeCharacter(Sci_Position n);
 
-  Sci_PositionU currentPos;
-  Sci_Position currentLine;
-  Sci_Position lineDocEnd;
-  Sci_Position lineEnd;
-  Sci_Position lineStartNext;
-  bool atLineStart;
-  bool atLineEnd;
-  int state;
-  int chPrev;
-  int ch;
-  Sci_Position width;
-  int chNext;
-  Sci_Position widthNext;
-
- private:
-  void GetNextChar();
-  // The last position of the run that SetState and Complete colour.
-  Sci_PositionU RunEnd() const noexcept {
-    return currentPos - ((currentPos > lengthDocument) ? 2 : 1);
+  // The whole walk of a lexer that colours character by character: at each position p that
+  // the walk visits, visit(p, state) may change the state, then SetState(0) colours the run,
+  // then Forward() moves on, until More() is false. The same positions, runs and document
+  // calls as that loop written out, with the walk's position and bounds held in locals.
+  template <typename Visit>
+  void ColourEachCharacter(Visit&& visit) {
+    StyleCursor at = *this;
+    const Fixed bounds = fixed;
+    for (;;) {
+      visit(at.currentPos, at.state);
+      SetState(at, bounds, 0);
+      if (at.currentPos >= bounds.endPos) break;
+      Step(at, bounds);
+    }
+    static_cast<StyleCursor&>(*this) = at;
   }
 
-  LexAccessor& styler;
-  Scintilla::IDocument* multiByteAccess;  // null in single-byte documents
-  Sci_PositionU lengthDocument;
-  Sci_PositionU endPos;
+ private:
+  // What stays the same for the whole walk.
+  struct Fixed {
+    LexAccessor* styler;
+    Scintilla::IDocument* multiByteAccess;  // null in single-byte documents
+    Sci_PositionU lengthDocument;
+    Sci_PositionU endPos;
+    Sci_Position lineDocEnd;
+  };
+
+  static void SetState(StyleCursor& at, const Fixed& f, int state_) {
+    // Past the document's end the run stops one byte earlier.
+    const Sci_PositionU runEnd = at.currentPos - ((at.currentPos > f.lengthDocument) ? 2 : 1);
+    f.styler->ColourTo(runEnd, at.state);
+    at.state = state_;
+  }
+
+  static void Step(StyleCursor& at, const Fixed& f) {
+    if (at.currentPos < f.endPos) {
+      at.atLineStart = at.atLineEnd;
+      if (at.atLineStart) {
+        ++at.currentLine;
+        at.lineEnd = f.styler->LineEnd(at.currentLine);
+        at.lineStartNext = f.styler->LineStart(at.currentLine + 1);
+      }
+      at.chPrev = at.ch;
+      at.currentPos += static_cast<Sci_PositionU>(at.width);
+      at.ch = at.chNext;
+      at.width = at.widthNext;
+      GetNextChar(at, f);
+    } else {
+      at.atLineStart = false;
+      at.chPrev = ' ';
+      at.ch = ' ';
+      at.chNext = ' ';
+      at.atLineEnd = true;
+    }
+  }
+
+  static void GetNextChar(StyleCursor& at, const Fixed& f) {
+    const Sci_Position next = static_cast<Sci_Position>(at.currentPos) + at.width;
+    if (f.multiByteAccess) {
+      Sci_Position width = 1;
+      at.chNext = f.multiByteAccess->GetCharacterAndWidth(next, &width);
+      // A character is at least one byte wide, whatever a document answers: the walk must end.
+      at.widthNext = width < 1 ? 1 : width;
+    } else {
+      at.chNext = static_cast<unsigned char>(f.styler->SafeGetCharAt(next, 0));
+      at.widthNext = 1;
+    }
+    // The line end is known from the next line's start, so CR, LF and CR LF all end a line.
+    const Sci_Position position = static_cast<Sci_Position>(at.currentPos);
+    at.atLineEnd = at.currentLine < f.lineDocEnd ? position >= at.lineStartNext - 1
+                                                 : position >= at.lineStartNext;
+  }
+
+  Fixed fixed;
 };
 
 }  // namespace Lexilla

@@ -2,6 +2,7 @@
 #ifndef VELMORIC_RULES_STYLEMAP_H
 #define VELMORIC_RULES_STYLEMAP_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,9 @@ class StyleMap {
   int32_t StyleOfByte(size_t position) const noexcept { return entries_[position + 1]; }
 
   // Gives style to the count bytes from position on; the caller keeps them within length().
-  void Paint(size_t position, size_t count, int32_t style) noexcept;
+  void Paint(size_t position, size_t count, int32_t style) noexcept {
+    std::fill_n(entries_.data() + position + 1, count, style);
+  }
 
  private:
   std::vector<int32_t> entries_;

@@ -18,17 +18,26 @@ constexpr char kUntouched = 'z';
 
 // Walks from 0 over length bytes as the lex pass does: at each visited position p the state
 // becomes p (so a styled byte shows the position whose visit coloured it), then SetState
-// colours the run. Returns the positions visited.
-std::vector<Sci_PositionU> Walk(Document& document, Sci_PositionU length, int initStyle) {
+// colours the run. Written out step by step, or as one ColourEachCharacter. Returns the
+// positions visited.
+std::vector<Sci_PositionU> Walk(Document& document, Sci_PositionU length, int initStyle,
+                                bool whole) {
   LexAccessor styler(&document);
   StyleContext context(0, length, initStyle, styler);
   std::vector<Sci_PositionU> visited;
-  for (;;) {
-    visited.push_back(context.currentPos);
-    context.ChangeState(static_cast<int>(context.currentPos));
-    context.SetState(0);
-    if (!context.More()) break;
-    context.Forward();
+  if (whole) {
+    context.ColourEachCharacter([&](Sci_PositionU p, int& state) {
+      visited.push_back(p);
+      state = static_cast<int>(p);
+    });
+  } else {
+    for (;;) {
+      visited.push_back(context.currentPos);
+      context.ChangeState(static_cast<int>(context.currentPos));
+      context.SetState(0);
+      if (!context.More()) break;
+      context.Forward();
+    }
   }
   context.Complete();
   return visited;
@@ -97,17 +106,27 @@ TEST(StyleContextTest, VisitsCharacterStartsAndColoursEachCharacterWithItsEnd) {
   for (const WalkCase& c : cases) {
     for (const int initStyle : {0, 77}) {
       SCOPED_TRACE(std::string(c.what) + ", initial style " + std::to_string(initStyle));
-      Document document(c.text, c.codePage);
-      document.SetStylesForTest(std::string(c.text.size(), kUntouched));
-      EXPECT_EQ(Walk(document, c.length, initStyle), c.visited);
-      EXPECT_EQ(document.styles(), c.styles);
-      EXPECT_EQ(document.overflowingWrites(), 0u);
+      std::vector<std::string> calls[2];
+      for (const bool whole : {false, true}) {
+        Document document(c.text, c.codePage);
+        document.SetStylesForTest(std::string(c.text.size(), kUntouched));
+        EventLog log;
+        document.RecordInto(&log);
+        EXPECT_EQ(Walk(document, c.length, initStyle, whole), c.visited);
+        EXPECT_EQ(document.styles(), c.styles);
+        EXPECT_EQ(document.overflowingWrites(), 0u);
+        for (const DocumentCall& call : log.Calls()) {
+          calls[whole].push_back(std::string(DocumentMethodName(call.method)) + " " +
+                                 std::to_string(call.first) + " " + std::to_string(call.second));
+        }
+      }
+      // The walk in one call asks the document exactly what the loop written out asks.
+      EXPECT_EQ(calls[1], calls[0]);
     }
   }
 }
 
-using StylingCall =
-    std::pair<DocumentMethod, Sci_Position>;  // the method and its position or length
+using StylingCall = std::pair<DocumentMethod, Sci_Position>;  // the method, its position or length
 
 // The styling calls that reached the document.
 std::vector<StylingCall> StylingCalls(const EventLog& log) {
@@ -181,7 +200,7 @@ TEST(StyleContextTest, ReadsSingleByteDocumentsThroughAWindow) {
   Document document(std::string(10000, 'x'), 1252);
   EventLog log;
   document.RecordInto(&log);
-  Walk(document, 10000, 0);
+  Walk(document, 10000, 0, true);
   std::vector<std::pair<Sci_Position, Sci_Position>> reads;
   for (const DocumentCall& call : log.Calls()) {
     if (call.method == DocumentMethod::GetCharRange) reads.emplace_back(call.first, call.second);

@@ -1,0 +1,279 @@
+// The lex pass against its design floor: the Boost.Regex scans of the default patterns.
+//
+// For each text (100 KiB, 1 MiB, 8 MiB; single-byte and UTF-8) this measures the floor, then
+// ComputeStyleMap, the whole lex pass through the substitute editor, and on 8 MiB the velmoric
+// tool as a process; it prints bytes per second, each one's ratio to the floor, and the peak
+// memory that a pass adds per document byte.
+#include <benchmark/benchmark.h>
+#include <tinyxml2.h>
+
+#include <boost/regex.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/ScriptGenerator.h"
+#include "host/SubstituteEditor.h"
+#include "host/TempDirectory.h"
+#include "plugin/HostMessages.h"
+#include "rules/ComputeStyleMap.h"
+#include "rules/DefaultRuleDocument.h"
+
+namespace fs = std::filesystem;
+
+namespace Velmoric {
+namespace {
+
+struct Text {
+  size_t size;
+  ScriptEncoding encoding;
+
+  int CodePage() const { return encoding == ScriptEncoding::utf8 ? 65001 : 1252; }
+  std::string Name() const {
+    const std::string bytes = size >= (1u << 20) ? std::to_string(size >> 20) + " MiB"
+                                                 : std::to_string(size >> 10) + " KiB";
+    return (encoding == ScriptEncoding::utf8 ? "UTF-8 " : "single-byte ") + bytes;
+  }
+};
+
+const std::string& Script(const Text& text) {
+  static std::map<std::pair<size_t, ScriptEncoding>, std::string> scripts;
+  std::string& script = scripts[{text.size, text.encoding}];
+  if (script.empty()) script = GenerateScript(text.size, text.encoding);
+  return script;
+}
+
+// The default rules, read once: benchmarks time what a pass does with them.
+struct DefaultRules {
+  tinyxml2::XMLDocument document;
+  const tinyxml2::XMLElement* rules = nullptr;
+  std::vector<std::string> patterns;
+  DefaultRules() {
+    document.Parse(defaultRuleDocument.data(), defaultRuleDocument.size());
+    rules = document.FirstChildElement()->FirstChildElement("Velmoric");
+    for (const TokenRule& rule : ReadRuleTable(rules, false)) patterns.push_back(rule.regex);
+  }
+};
+
+const DefaultRules& Defaults() {
+  static const DefaultRules defaults;
+  return defaults;
+}
+
+// Compiling each default pattern and visiting every match, with Boost.Regex and nothing else.
+size_t ScanWithDefaultPatterns(const std::string& script) {
+  size_t matches = 0;
+  for (const std::string& source : Defaults().patterns) {
+    const boost::regex pattern(source.c_str());
+    try {
+      for (boost::sregex_iterator it(script.begin(), script.end(), pattern), end; it != end; ++it) {
+        ++matches;
+      }
+    } catch (const boost::regex_error&) {
+      // the library's limit, as the pass meets it
+    }
+  }
+  return matches;
+}
+
+// The editor with the built library, the default rule file and the text shown in the main
+// view. The document and the views keep what they receive, without a record of every call.
+class Session {
+ public:
+  explicit Session(const Text& text)
+      : editor_(fs::path(VELMORIC_LIBRARY_PATH)), document_(Script(text), text.CodePage()) {
+    editor_.settings.configDirectory = home_.path().u16string();
+    if (!editor_.Start()) throw std::runtime_error(editor_.error());
+    editor_.Show(SubstituteEditor::kMainView, document_);
+    document_.RecordInto(nullptr);
+  }
+  // SCI_COLOURISE from position 0 to the end: the editor calls Lex, which styles it all.
+  void Pass() {
+    editor_.SendToView(SubstituteEditor::kMainView, SCI_COLOURISE, 0, -1);
+    editor_.log.Clear();
+    editor_.view(SubstituteEditor::kMainView).backgrounds.clear();
+  }
+
+ private:
+  TempDirectory home_;
+  SubstituteEditor editor_;
+  Document document_;
+};
+
+template <typename Work>
+double SecondsOf(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  if (n == 0) return 0;
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Measurements of one kind of work, each beside a floor measurement of the same round.
+struct Series {
+  std::vector<double> seconds;
+  std::vector<double> ratios;  // to the floor of the same round
+};
+
+void Report(benchmark::State& state, const std::string& kind, const Series& series, size_t bytes) {
+  state.counters[kind + " MiB/s"] = double(bytes) / Median(series.seconds) / double(1 << 20);
+  if (!series.ratios.empty()) state.counters[kind + " / floor"] = Median(series.ratios);
+}
+
+// The floor, ComputeStyleMap and the whole lex pass, measured in turn in every round (in a
+// rotating order), so that a slow moment of the machine weighs on all three alike; each ratio
+// is the median of the rounds' ratios.
+void SideBySide(benchmark::State& state, Text text) {
+  const std::string& script = Script(text);
+  Session session(text);
+  Series floor;
+  Series map;
+  Series pass;
+  size_t round = 0;
+  for (auto _ : state) {
+    double f = 0;
+    double m = 0;
+    double p = 0;
+    for (size_t step = 0; step < 3; ++step) {
+      switch ((round + step) % 3) {
+        case 0:
+          f = SecondsOf([&] { benchmark::DoNotOptimize(ScanWithDefaultPatterns(script)); });
+          break;
+        case 1:
+          m = SecondsOf([&] {
+            const StyleMap styles = ComputeStyleMap(Defaults().rules, false,
+                                                    static_cast<int32_t>(script.size()), script);
+            benchmark::DoNotOptimize(styles.data());
+          });
+          break;
+        default:
+          p = SecondsOf([&] { session.Pass(); });
+      }
+    }
+    ++round;
+    floor.seconds.push_back(f);
+    map.seconds.push_back(m);
+    map.ratios.push_back(m / f);
+    pass.seconds.push_back(p);
+    pass.ratios.push_back(p / f);
+    state.SetIterationTime(f + m + p);
+  }
+  Report(state, "floor", floor, text.size);
+  Report(state, "map", map, text.size);
+  Report(state, "pass", pass, text.size);
+
+  ResetPeak();
+  const size_t before = AllocatedBytes();
+  session.Pass();
+  const double added = static_cast<double>(PeakAllocatedBytes() - before);
+  state.counters["pass adds B/byte"] = added / double(text.size);
+  // The target: at most 8 bytes per document byte plus 1 MiB.
+  state.counters["within 8/byte+1MiB"] = added <= 8.0 * double(text.size) + double(1 << 20);
+}
+
+// velmoric colour --format styled on the text, as a process with its output thrown away,
+// beside the floor in every round.
+void ToolSideBySide(benchmark::State& state, Text text) {
+  const std::string& script = Script(text);
+  const TempDirectory scratch;
+  const fs::path file = scratch.path() / "script.velmoric";
+  std::ofstream(file, std::ios::binary) << script;
+  const std::string command =
+      std::string("'") + VELMORIC_TOOL_PATH + "' colour --format styled --code-page " +
+      std::to_string(text.CodePage()) + " '" + file.string() + "' > /dev/null";
+  Series floor;
+  Series tool;
+  for (auto _ : state) {
+    const double f = SecondsOf([&] { benchmark::DoNotOptimize(ScanWithDefaultPatterns(script)); });
+    int status = 0;
+    const double t = SecondsOf([&] { status = std::system(command.c_str()); });
+    if (status != 0) state.SkipWithError("the tool failed");
+    floor.seconds.push_back(f);
+    tool.seconds.push_back(t);
+    tool.ratios.push_back(t / f);
+    state.SetIterationTime(f + t);
+  }
+  Report(state, "floor", floor, text.size);
+  Report(state, "tool", tool, text.size);
+}
+
+// Prints, after the usual output, one line per text: speeds, ratios and memory.
+class TableReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (!run.error_occurred) runs_.push_back(run);
+    }
+  }
+
+  void PrintTable() const {
+    std::printf("\n%-30s %8s %8s %8s %8s %7s %7s %7s %7s\n", "", "floor", "map", "pass", "tool",
+                "map", "pass", "tool", "pass");
+    std::printf("%-30s %8s %8s %8s %8s %7s %7s %7s %7s\n", "", "MiB/s", "MiB/s", "MiB/s", "MiB/s",
+                "/floor", "/floor", "/floor", "B/byte");
+    for (const Run& run : runs_) {
+      auto cell = [&](const char* name, const char* format) {
+        const auto found = run.counters.find(name);
+        if (found == run.counters.end()) return std::string("-");
+        char text[32];
+        std::snprintf(text, sizeof text, format, double(found->second));
+        return std::string(text);
+      };
+      std::printf("%-30s %8s %8s %8s %8s %7s %7s %7s %7s\n", run.run_name.function_name.c_str(),
+                  cell("floor MiB/s", "%.2f").c_str(), cell("map MiB/s", "%.2f").c_str(),
+                  cell("pass MiB/s", "%.2f").c_str(), cell("tool MiB/s", "%.2f").c_str(),
+                  cell("map / floor", "%.3f").c_str(), cell("pass / floor", "%.3f").c_str(),
+                  cell("tool / floor", "%.3f").c_str(), cell("pass adds B/byte", "%.2f").c_str());
+    }
+  }
+
+ private:
+  std::vector<Run> runs_;
+};
+
+}  // namespace
+}  // namespace Velmoric
+
+int main(int argc, char** argv) {
+  using namespace Velmoric;
+  benchmark::Initialize(&argc, argv);
+  const size_t sizes[] = {100u << 10, 1u << 20, 8u << 20};
+  for (const ScriptEncoding encoding : {ScriptEncoding::singleByte, ScriptEncoding::utf8}) {
+    for (const size_t size : sizes) {
+      const Text text{size, encoding};
+      auto* side =
+          benchmark::RegisterBenchmark(("side by side/" + text.Name()).c_str(), SideBySide, text)
+              ->Unit(benchmark::kMillisecond)
+              ->UseManualTime();
+      if (size >= (8u << 20)) {
+        side->Iterations(7);
+        benchmark::RegisterBenchmark(("tool process/" + text.Name()).c_str(), ToolSideBySide, text)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(7);
+      } else {
+        side->MinTime(size >= (1u << 20) ? 8.0 : 4.0);
+      }
+    }
+  }
+  TableReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintTable();
+  benchmark::Shutdown();
+  return 0;
+}
