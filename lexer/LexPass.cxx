@@ -62,6 +62,29 @@ void SetBackground(HWND view, int32_t style, COLORREF background) {
                static_cast<LPARAM>(static_cast<uintptr_t>(background)));
 }
 
+// What the walk does at each position it visits: the state becomes the map's entry, and a
+// style met for the first time in the pass gets its background. Past the text (or for an
+// empty text) the state stays as it is.
+struct StyleOfPosition {
+  const int32_t* entries;
+  Sci_PositionU length;  // N: entries 0 to N exist
+  SeenStyles* seen;
+  HWND view;
+  COLORREF background;
+  int32_t last = 0;  // styles come in runs: the set is asked only when the style changes
+
+  void operator()(Sci_PositionU p, int& state) {
+    if (length == 0 || p > length) return;
+    const int32_t style = entries[p];
+    // Position 0 is the first visit: its style is always asked about.
+    if (p == 0 || style != last) {
+      if (seen->Add(style)) SetBackground(view, style, background);
+      last = style;
+    }
+    state = style;
+  }
+};
+
 }  // namespace
 
 void RunLexPass(int initStyle, Scintilla::IDocument* document) {
@@ -90,23 +113,10 @@ void RunLexPass(int initStyle, Scintilla::IDocument* document) {
   const StyleMap map = ComputeStyleMap(FindRules(rules), dark, n, viewText.text);
 
   // Entry p holds the style of byte p - 1, the last byte of the character that ends where
-  // the walk stands; each style's background is set the first time the pass meets it. Styles
-  // come in runs, so the set is asked only when the style differs from the last one met.
+  // the walk stands; each style's background is set the first time the pass meets it.
   SeenStyles seen;
-  const int32_t* entries = map.data();
-  const Sci_PositionU mapped = static_cast<Sci_PositionU>(n);
-  bool metAny = false;
-  int32_t lastMet = 0;
-  context.ColourEachCharacter([&](Sci_PositionU p, int& state) {
-    if (n == 0 || p > mapped) return;  // past the text: the state stays 0
-    const int32_t style = entries[p];
-    if (!metAny || style != lastMet) {
-      if (seen.Add(style)) SetBackground(view, style, background);
-      metAny = true;
-      lastMet = style;
-    }
-    state = style;
-  });
+  context.ColourEachCharacter(
+      StyleOfPosition{map.data(), static_cast<Sci_PositionU>(n), &seen, view, background});
   context.Complete();
   styler.Flush();
 }

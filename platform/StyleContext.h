@@ -54,16 +54,13 @@ class StyleContext : public StyleCursor {
   // then Forward() moves on, until More() is false. The same positions, runs and document
   // calls as that loop written out, with the walk's position and bounds held in locals.
   template <typename Visit>
-  void ColourEachCharacter(Visit&& visit) {
-    StyleCursor at = *this;
-    const Fixed bounds = fixed;
-    for (;;) {
-      visit(at.currentPos, at.state);
-      SetState(at, bounds, 0);
-      if (at.currentPos >= bounds.endPos) break;
-      Step(at, bounds);
+  void ColourEachCharacter(Visit visit) {
+    // One loop for each way of stepping, so that the single-byte one makes no call per step.
+    if (fixed.multiByteAccess) {
+      ColourEach<true>(visit);
+    } else {
+      ColourEach<false>(visit);
     }
-    static_cast<StyleCursor&>(*this) = at;
   }
 
  private:
@@ -76,6 +73,20 @@ class StyleContext : public StyleCursor {
     Sci_Position lineDocEnd;
   };
 
+  // visit is a copy of its own, so that its fields can stay in registers too.
+  template <bool multiByte, typename Visit>
+  void ColourEach(Visit visit) {
+    StyleCursor at = *this;
+    const Fixed bounds = fixed;
+    for (;;) {
+      visit(at.currentPos, at.state);
+      SetState(at, bounds, 0);
+      if (at.currentPos >= bounds.endPos) break;
+      Step<multiByte>(at, bounds);
+    }
+    static_cast<StyleCursor&>(*this) = at;
+  }
+
   static void SetState(StyleCursor& at, const Fixed& f, int state_) {
     // Past the document's end the run stops one byte earlier.
     const Sci_PositionU runEnd = at.currentPos - ((at.currentPos > f.lengthDocument) ? 2 : 1);
@@ -83,6 +94,15 @@ class StyleContext : public StyleCursor {
     at.state = state_;
   }
 
+  static void Step(StyleCursor& at, const Fixed& f) {
+    if (f.multiByteAccess) {
+      Step<true>(at, f);
+    } else {
+      Step<false>(at, f);
+    }
+  }
+
+  template <bool multiByte>
   static void Step(StyleCursor& at, const Fixed& f) {
     if (at.currentPos < f.endPos) {
       at.atLineStart = at.atLineEnd;
@@ -95,7 +115,7 @@ class StyleContext : public StyleCursor {
       at.currentPos += static_cast<Sci_PositionU>(at.width);
       at.ch = at.chNext;
       at.width = at.widthNext;
-      GetNextChar(at, f);
+      GetNextChar<multiByte>(at, f);
     } else {
       at.atLineStart = false;
       at.chPrev = ' ';
@@ -106,8 +126,17 @@ class StyleContext : public StyleCursor {
   }
 
   static void GetNextChar(StyleCursor& at, const Fixed& f) {
-    const Sci_Position next = static_cast<Sci_Position>(at.currentPos) + at.width;
     if (f.multiByteAccess) {
+      GetNextChar<true>(at, f);
+    } else {
+      GetNextChar<false>(at, f);
+    }
+  }
+
+  template <bool multiByte>
+  static void GetNextChar(StyleCursor& at, const Fixed& f) {
+    const Sci_Position next = static_cast<Sci_Position>(at.currentPos) + at.width;
+    if (multiByte) {
       Sci_Position width = 1;
       at.chNext = f.multiByteAccess->GetCharacterAndWidth(next, &width);
       // A character is at least one byte wide, whatever a document answers: the walk must end.
