@@ -92,9 +92,9 @@ class Session {
   explicit Session(const Text& text)
       : editor_(fs::path(VELMORIC_LIBRARY_PATH)), document_(Script(text), text.CodePage()) {
     editor_.settings.configDirectory = home_.path().u16string();
+    editor_.recordDocuments = false;
     if (!editor_.Start()) throw std::runtime_error(editor_.error());
     editor_.Show(SubstituteEditor::kMainView, document_);
-    document_.RecordInto(nullptr);
   }
   // SCI_COLOURISE from position 0 to the end: the editor calls Lex, which styles it all.
   void Pass() {

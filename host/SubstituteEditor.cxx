@@ -89,7 +89,7 @@ void SubstituteEditor::Show(int index, Document& document) {
   if (v.document && v.document != &document) v.document->RecordInto(nullptr);
   v.document = &document;
   v.lexer = entry().CreateLexer(kLexerName);
-  document.RecordInto(&log);
+  document.RecordInto(recordDocuments ? &log : nullptr);
 }
 
 void SubstituteEditor::Notify(unsigned int code) {

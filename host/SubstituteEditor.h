@@ -70,7 +70,10 @@ class SubstituteEditor {
   LRESULT SendToView(int view, UINT message, WPARAM wParam, LPARAM lParam);
 
   HostSettings settings;
-  EventLog log;  // every message to the host's windows; documents record into it when shown
+  EventLog log;  // every message to the host's windows
+  // Whether a document that is shown records every call it receives into log too. Tools and
+  // benchmarks turn it off: an editor's document keeps no such record.
+  bool recordDocuments = true;
 
   View& view(int index) { return views_[index == kMainView ? 0 : 1]; }
   const NppData& handles() const noexcept { return handles_; }

@@ -129,6 +129,7 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   editor.settings.configDirectory = home.path().u16string();
   editor.settings.dark = options.dark;
   editor.settings.background = options.dark ? kDarkBackground : kLightBackground;
+  editor.recordDocuments = false;
   if (!editor.Start()) {
     error = options.library + ": " + editor.error();
     return kExitInternal;

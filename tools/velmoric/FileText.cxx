@@ -24,7 +24,12 @@ bool ReadFileText(const std::string& path, std::string& text, std::string& error
     error = path + ": " + std::strerror(errno);
     return false;
   }
-  std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string read;
+  read.resize(static_cast<size_t>(info.st_size));
+  in.read(read.data(), static_cast<std::streamsize>(read.size()));
+  read.resize(static_cast<size_t>(in.gcount()));
+  // A file that grew since stat: the rest, too.
+  read.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) {
     error = path + ": read error";
     return false;
