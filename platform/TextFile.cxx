@@ -47,15 +47,17 @@ FilePtr OpenForReading(const WideString& path) {
 }
 
 bool WriteSharedTextFile(const WideString& path, std::string_view text) {
-  FilePtr file(std::fopen(NativePath(path).c_str(), "wb"));
-  if (!file) return false;
-  // The file on disk is the same as a Windows text-mode write makes it.
+  // The file on disk is the same as a Windows text-mode write makes it. Everything is built
+  // before the file is opened, so that running out of memory leaves the file as it was.
+  const std::string native = NativePath(path);
   std::string stored;
   stored.reserve(text.size() + text.size() / 16);
   for (const char c : text) {
     if (c == '\n') stored += '\r';
     stored += c;
   }
+  FilePtr file(std::fopen(native.c_str(), "wb"));
+  if (!file) return false;
   std::fwrite(stored.data(), 1, stored.size(), file.get());
   return true;
 }

@@ -10,6 +10,8 @@ packages=(
   libtinyxml2-dev
   libgtest-dev
   libbenchmark-dev
+  clang
+  libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,76 @@
+// Fuzzes the lex pass through the substitute editor: the document's bytes and code page, the
+// view's text and the length it reports, the host's answers, and the range the editor asks for.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "host/SubstituteEditor.h"
+#include "host/TempDirectory.h"
+
+namespace {
+
+constexpr size_t kHeader = 16;
+constexpr size_t kMaxText = 4096;
+constexpr int kCodePages[] = {65001, 1252, 932, 936, 949, 950, 1361, 0};
+constexpr int kViews[] = {0, 1, 2, -1};
+
+// One editor for the whole run, started as the host starts it, with the default rule file.
+Velmoric::SubstituteEditor& Editor() {
+  static Velmoric::TempDirectory home;
+  static Velmoric::SubstituteEditor editor(VELMORIC_LIBRARY_PATH);
+  static const bool started = [] {
+    editor.settings.configDirectory = home.path().u16string();
+    editor.recordDocuments = false;
+    return editor.Start();
+  }();
+  if (!started) __builtin_trap();
+  return editor;
+}
+
+uint32_t Read32(const uint8_t* bytes) {
+  uint32_t value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < kHeader || size - kHeader > kMaxText) return 0;
+  Velmoric::SubstituteEditor& editor = Editor();
+  const int codePage = kCodePages[data[0] % std::size(kCodePages)];
+  editor.settings.currentView = kViews[data[1] % std::size(kViews)];
+  editor.settings.dark = (data[2] & 1) != 0;
+  editor.settings.background = static_cast<LRESULT>(Read32(data + 4)) << ((data[2] & 2) ? 32 : 0);
+
+  // The rest is the document, then the view's text, split where the header says.
+  const std::string rest(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
+  const size_t split = rest.empty() ? 0 : data[3] % (rest.size() + 1);
+  auto styled = std::make_unique<Velmoric::Document>(rest.substr(0, split), codePage);
+  auto shown = std::make_unique<Velmoric::Document>(
+      (data[2] & 4) ? rest.substr(0, split) : rest.substr(split), codePage);
+  editor.Show(Velmoric::SubstituteEditor::kMainView, *shown);
+  editor.Show(Velmoric::SubstituteEditor::kSecondView, *shown);
+  for (const int view : {0, 1}) editor.view(view).lengthAnswer.reset();
+  if (data[2] & 8) {
+    // A view that reports another length: any negative one, or one up to twice its text.
+    const int32_t reported = static_cast<int32_t>(Read32(data + 8));
+    const int64_t cap = static_cast<int64_t>(shown->text().size()) * 2 + 16;
+    const LRESULT answer = reported < 0 ? reported : reported % cap;
+    for (const int view : {0, 1}) editor.view(view).lengthAnswer = answer;
+  }
+
+  const Sci_Position length = static_cast<Sci_Position>(styled->text().size());
+  const Sci_PositionU start = length ? data[12] % static_cast<Sci_PositionU>(length + 1) : 0;
+  editor.StyleDocument(*styled, start, length - static_cast<Sci_Position>(start), data[13]);
+  if (styled->overflowingWrites() != 0) __builtin_trap();
+
+  for (const int view : {0, 1}) {
+    editor.view(view).backgrounds.clear();
+    editor.view(view).document = nullptr;
+  }
+  editor.log.Clear();
+  return 0;
+}

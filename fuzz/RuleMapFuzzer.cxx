@@ -1,0 +1,40 @@
+// Fuzzes reading a rule document and computing the style map: the document and the text both
+// come from the input, a rule document, a zero byte, then the text.
+#include <tinyxml2.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "rules/ComputeStyleMap.h"
+
+namespace {
+// Small enough that the regex library's own complexity limit ends every match quickly.
+constexpr size_t kMaxDocument = 2048;
+constexpr size_t kMaxText = 256;
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const bool dark = (data[0] & 1) != 0;
+  const int32_t extraLength = (data[0] >> 1) % 4;  // the map may cover more than the text
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const size_t split = rest.find('\0');
+  const std::string_view document = rest.substr(0, split);
+  const std::string text(split == std::string_view::npos ? std::string_view() : rest.substr(split + 1));
+  if (document.size() > kMaxDocument || text.size() > kMaxText) return 0;
+
+  tinyxml2::XMLDocument rules;
+  if (rules.Parse(document.data(), document.size()) != tinyxml2::XML_SUCCESS) return 0;
+  const tinyxml2::XMLElement* root = rules.FirstChildElement();
+  const tinyxml2::XMLElement* element = root ? root->FirstChildElement("Velmoric") : nullptr;
+  const int32_t length = static_cast<int32_t>(text.size()) + extraLength;
+  const Velmoric::StyleMap map = Velmoric::ComputeStyleMap(element, dark, length, text);
+  // The map's layout holds whatever the rules are.
+  if (map.size() != static_cast<size_t>(length) + 1 || map[0] != 0) __builtin_trap();
+  for (size_t k = text.size() + 1; k < map.size(); ++k) {
+    if (map[k] != 0) __builtin_trap();
+  }
+  return 0;
+}

@@ -1,0 +1,25 @@
+// Makes operator new fail on purpose, to test what running out of memory does.
+#ifndef VELMORIC_TESTS_FAILINGALLOCATOR_H
+#define VELMORIC_TESTS_FAILINGALLOCATOR_H
+
+namespace Velmoric {
+
+// From now on, the allocation after count more succeed fails (std::bad_alloc, or null for the
+// nothrow forms), and so does every allocation after it, until Disarm.
+void FailAllocationsAfter(long count) noexcept;
+void Disarm() noexcept;
+// Whether an allocation failed since the last FailAllocationsAfter.
+bool AnAllocationFailed() noexcept;
+
+// Fails allocations after count for its scope.
+class FailingAllocations {
+ public:
+  explicit FailingAllocations(long count) noexcept { FailAllocationsAfter(count); }
+  ~FailingAllocations() { Disarm(); }
+  FailingAllocations(const FailingAllocations&) = delete;
+  FailingAllocations& operator=(const FailingAllocations&) = delete;
+};
+
+}  // namespace Velmoric
+
+#endif
