@@ -11,7 +11,7 @@
 
 namespace {
 // Small enough that the regex library's own complexity limit ends every match quickly.
-constexpr size_t kMaxDocument = 2048;
+constexpr size_t kMaxDocument = 4096;
 constexpr size_t kMaxText = 256;
 }  // namespace
 
@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   const size_t split = rest.find('\0');
   const std::string_view document = rest.substr(0, split);
-  const std::string text(split == std::string_view::npos ? std::string_view() : rest.substr(split + 1));
+  const std::string text(split == std::string_view::npos ? std::string_view()
+                                                         : rest.substr(split + 1));
   if (document.size() > kMaxDocument || text.size() > kMaxText) return 0;
 
   tinyxml2::XMLDocument rules;

@@ -7,3 +7,5 @@ build=${VELMORIC_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 "$root/scripts/test-windows.sh"
+"$root/scripts/test-sanitizers.sh"
+"$root/scripts/test-fuzz.sh"

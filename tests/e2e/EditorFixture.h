@@ -43,8 +43,9 @@ class EditorFixture : public testing::Test {
   static std::vector<int32_t> StylesOf(const Document& document);
 
   TempDirectory home_;
-  std::unique_ptr<SubstituteEditor> editor_;
+  // The documents outlive the editor, which shows them until it ends.
   std::vector<std::unique_ptr<Document>> documents_;
+  std::unique_ptr<SubstituteEditor> editor_;
 };
 
 }  // namespace Velmoric

@@ -62,16 +62,15 @@ TEST_F(HostileInputTest, RuleFiles) {
   const std::string hugeName(10 << 20, 'n');
 
   const RuleFileCase cases[] = {
-      {"a directory in its place", [](const fs::path& file) { fs::create_directory(file); },
-       "ab", "zz"},
-      {"empty", bytes(""), "ab", "zz"},
-      {"binary", bytes(std::string("\0\x01\x80\xFF<\x90", 6) + Repeat("\xC3\x28", 50)), "ab",
+      {"a directory in its place", [](const fs::path& file) { fs::create_directory(file); }, "ab",
        "zz"},
+      {"empty", bytes(""), "ab", "zz"},
+      {"binary", bytes(std::string("\0\x01\x80\xFF<\x90", 6) + Repeat("\xC3\x28", 50)), "ab", "zz"},
       {"UTF-16 with its byte order mark", bytes(utf16), "ab", "zz"},
       {"UTF-8 with a byte order mark", bytes("\xEF\xBB\xBF" + good), "ab", "\5\0"s},
       {"truncated inside an element", bytes(good.substr(0, good.find("regex") + 3)), "ab", "zz"},
-      {"nested 600 elements deep", bytes("<NotepadPlus><Velmoric>" + deep + "</Velmoric></NotepadPlus>"),
-       "ab", "zz"},
+      {"nested 600 elements deep",
+       bytes("<NotepadPlus><Velmoric>" + deep + "</Velmoric></NotepadPlus>"), "ab", "zz"},
       {"10,000 rules: the last one wins", bytes(RuleDocument(manyRules)), "ab",
        std::string(1, char(10000 % 200 + 1)) + "\0"s},
       {"a 10 MB attribute",
@@ -154,8 +153,11 @@ TEST_F(HostileInputTest, Documents) {
   WriteRules(RuleDocument(Token("a", 5, 5) + Token("\\x82", 8, 8)));
   const DocumentCase cases[] = {
       {"zero bytes end the text that the rules see", "a\0a\0"s, 65001, "\5\0\0\0"s},
-      {"invalid UTF-8: each bad byte is a character", "\xFF" "a\xC3\x28" "a\xE2\x82", 65001,
-       "\0\5\0\0\5\0\x8"s},
+      {"invalid UTF-8: each bad byte is a character",
+       "\xFF"
+       "a\xC3\x28"
+       "a\xE2\x82",
+       65001, "\0\5\0\0\5\0\x8"s},
       {"a double-byte lead byte as the last byte", "a\x82", 932, "\5\x8"s},
       {"a lead byte and its trail byte take the trail byte's style", "\x82\x61", 932, "\5\5"s},
   };

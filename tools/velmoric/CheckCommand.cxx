@@ -23,8 +23,9 @@ struct Report {
   bool failed = false;
   int problems = 0;
 
+  // Lines count from 1; the XML reader gives 0 for a document without any.
   void Say(int line, const std::string& message) {
-    text += name + ":" + std::to_string(line) + ": " + message + "\n";
+    text += name + ":" + std::to_string(line < 1 ? 1 : line) + ": " + message + "\n";
   }
   void Problem(int line, const std::string& message, bool fails) {
     Say(line, message);

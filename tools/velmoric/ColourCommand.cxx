@@ -1,6 +1,7 @@
 // velmoric colour: a script coloured by the built plug-in, run as the editor runs it.
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -101,7 +102,7 @@ bool ParseOptions(const std::vector<std::string>& args, ColourOptions& options,
 bool ParseRules(const std::string& text, const std::string& name, tinyxml2::XMLDocument& document,
                 std::string& error) {
   if (document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) return true;
-  error = name + ":" + std::to_string(document.ErrorLineNum()) +
+  error = name + ":" + std::to_string(std::max(document.ErrorLineNum(), 1)) +
           ": the rule file is not well-formed XML, so the plug-in would colour nothing: " +
           document.ErrorStr();
   return false;
@@ -119,7 +120,9 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   if (!options.rules.empty() && !ReadFileText(options.rules, edited, error)) return kExitBadInput;
 
   // The editor's start: a configuration directory of its own, setInfo writing the default
-  // rule file, then the user's edit, if any, copied over it.
+  // rule file, then the user's edit, if any, copied over it. The document outlives the editor
+  // that shows it.
+  Document document(script, options.codePage);
   const TempDirectory home;
   SubstituteEditor editor{fs::path(options.library)};
   if (!editor.ok()) {
@@ -142,7 +145,6 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   tinyxml2::XMLDocument rules;
   if (!ParseRules(inForce, rulesName, rules, error)) return kExitBadInput;
 
-  Document document(script, options.codePage);
   editor.Show(SubstituteEditor::kMainView, document);
   editor.Notify(NPPN_BUFFERACTIVATED);
 
