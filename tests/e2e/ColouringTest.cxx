@@ -16,10 +16,9 @@ namespace {
 class ColouringTest : public EditorFixture {};
 
 TEST_F(ColouringTest, ExampleCasesGetTheirExpectedStyles) {
-  std::vector<ExampleCase> cases = FindExampleCases(VELMORIC_EXAMPLES_DIR);
-  const std::vector<ExampleCase> samples = FindExampleCases(VELMORIC_SAMPLES_DIR);
-  cases.insert(cases.end(), samples.begin(), samples.end());
-  ASSERT_GT(samples.size(), 1u);
+  const std::vector<ExampleCase> cases = FindExampleCases(
+      std::vector<std::filesystem::path>{VELMORIC_EXAMPLES_DIR, VELMORIC_SAMPLES_DIR});
+  ASSERT_FALSE(cases.empty());
   for (const ExampleCase& example : cases) {
     SCOPED_TRACE(example.Name());
     WriteRules(example.rules.empty() ? std::string(defaultRuleDocument) : ReadBytes(example.rules));

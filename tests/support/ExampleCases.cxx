@@ -44,6 +44,16 @@ std::vector<ExampleCase> FindExampleCases(const fs::path& root) {
   return cases;
 }
 
+std::vector<ExampleCase> FindExampleCases(const std::vector<fs::path>& roots) {
+  std::vector<ExampleCase> cases;
+  for (const fs::path& root : roots) {
+    const std::vector<ExampleCase> found = FindExampleCases(root);
+    EXPECT_FALSE(found.empty()) << root << ": no example case";
+    cases.insert(cases.end(), found.begin(), found.end());
+  }
+  return cases;
+}
+
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in.good()) << path << ": cannot be read";

@@ -24,6 +24,8 @@ struct ExampleCase {
 
 // Every case under root, sorted by path.
 std::vector<ExampleCase> FindExampleCases(const std::filesystem::path& root);
+// Every case under each root, root by root; fails the current test for a root without any.
+std::vector<ExampleCase> FindExampleCases(const std::vector<std::filesystem::path>& roots);
 
 // The file's bytes; fails the current test when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);
