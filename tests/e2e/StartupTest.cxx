@@ -47,6 +47,9 @@ TEST_F(StartupTest, WritesTheDefaultDocumentIntoADirectoryNamedBeyondLatin1) {
   EXPECT_EQ(written.size(), 5740u);
   EXPECT_EQ(written, StoredDefaultDocument());
   EXPECT_EQ(written.substr(written.size() - 16), "\r\n</NotepadPlus>");
+  // The lex pass reads it back from there.
+  const Document& document = ShowAndActivate("if x");
+  EXPECT_EQ(document.styles(), std::string("\3\3\0\1", 4));
 }
 
 TEST_F(StartupTest, ReplacesALongerRuleFileWhole) {
