@@ -59,7 +59,7 @@ class StyleContext : public StyleCursor {
     if (fixed.multiByteAccess) {
       ColourEach<true>(visit);
     } else {
-      ColourEach<false>(visit);
+      ColourEachSingleByte(visit);
     }
   }
 
@@ -85,6 +85,55 @@ class StyleContext : public StyleCursor {
       Step<multiByte>(at, bounds);
     }
     static_cast<StyleCursor&>(*this) = at;
+  }
+
+  // ColourEach for single-byte documents, where every character is one byte: the same steps
+  // with the hot part of the cursor in locals and the line bookkeeping left in place.
+  template <typename Visit>
+  void ColourEachSingleByte(Visit visit) {
+    const Fixed f = fixed;
+    Sci_PositionU position = currentPos;
+    int current = state;
+    int before = chPrev;
+    int here = ch;
+    int after = chNext;
+    bool lineStarts = atLineStart;
+    bool lineEnds = atLineEnd;
+    Sci_Position lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
+    for (;;) {
+      visit(position, current);
+      f.styler->ColourTo(position - ((position > f.lengthDocument) ? 2 : 1), current);
+      current = 0;
+      if (position >= f.endPos) break;
+      lineStarts = lineEnds;
+      if (lineStarts) {
+        ++currentLine;
+        lineEnd = f.styler->LineEnd(currentLine);
+        lineStartNext = f.styler->LineStart(currentLine + 1);
+        lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
+      }
+      before = here;
+      ++position;
+      here = after;
+      after = static_cast<unsigned char>(
+          f.styler->SafeGetCharAt(static_cast<Sci_Position>(position) + 1, 0));
+      lineEnds = static_cast<Sci_Position>(position) >= lineEndsFrom;
+    }
+    currentPos = position;
+    state = current;
+    chPrev = before;
+    ch = here;
+    chNext = after;
+    atLineStart = lineStarts;
+    atLineEnd = lineEnds;
+    width = 1;
+    widthNext = 1;
+  }
+
+  // The first position at which the walk is at the end of line: the position of the line end
+  // before the next line's start, or on the last line, its end.
+  static Sci_Position LineEndsFrom(Sci_Position line, Sci_Position nextLineStart, const Fixed& f) {
+    return line < f.lineDocEnd ? nextLineStart - 1 : nextLineStart;
   }
 
   static void SetState(StyleCursor& at, const Fixed& f, int state_) {
