@@ -126,6 +126,35 @@ TEST(StyleContextTest, VisitsCharacterStartsAndColoursEachCharacterWithItsEnd) {
   }
 }
 
+TEST(StyleContextTest, TheWholeWalkInOneCallMatchesTheLoopOverWindowsLinesAndFlushes) {
+  // Long enough for several read windows and style flushes, with CR, LF and CR LF line ends
+  // and multi-byte characters.
+  std::string text;
+  for (int i = 0; text.size() < 23000; ++i) {
+    text += "line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    if (i % 7 == 0) text += "caf\xC3\xA9 \xE2\x82\xAC ";
+  }
+  for (const int codePage : {1252, 65001}) {
+    SCOPED_TRACE(codePage);
+    std::vector<std::string> calls[2];
+    std::string styles[2];
+    for (const bool whole : {false, true}) {
+      Document document(text, codePage);
+      EventLog log;
+      document.RecordInto(&log);
+      Walk(document, text.size(), 0, whole);
+      styles[whole] = document.styles();
+      for (const DocumentCall& call : log.Calls()) {
+        calls[whole].push_back(std::string(DocumentMethodName(call.method)) + " " +
+                               std::to_string(call.first) + " " + std::to_string(call.second));
+      }
+    }
+    EXPECT_EQ(styles[1], styles[0]);
+    EXPECT_EQ(calls[1], calls[0]);
+    EXPECT_GT(calls[0].size(), 100u);
+  }
+}
+
 using StylingCall = std::pair<DocumentMethod, Sci_Position>;  // the method, its position or length
 
 // The styling calls that reached the document.
