@@ -59,7 +59,7 @@ struct DefaultRules {
   std::vector<std::string> patterns;
   DefaultRules() {
     document.Parse(defaultRuleDocument.data(), defaultRuleDocument.size());
-    rules = document.FirstChildElement()->FirstChildElement("Velmoric");
+    rules = FindRulesElement(document);
     for (const TokenRule& rule : ReadRuleTable(rules, false)) patterns.push_back(rule.regex);
   }
 };

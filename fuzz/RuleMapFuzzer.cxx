@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   tinyxml2::XMLDocument rules;
   if (rules.Parse(document.data(), document.size()) != tinyxml2::XML_SUCCESS) return 0;
-  const tinyxml2::XMLElement* root = rules.FirstChildElement();
-  const tinyxml2::XMLElement* element = root ? root->FirstChildElement("Velmoric") : nullptr;
+  const tinyxml2::XMLElement* element = Velmoric::FindRulesElement(rules);
   const int32_t length = static_cast<int32_t>(text.size()) + extraLength;
   const Velmoric::StyleMap map = Velmoric::ComputeStyleMap(element, dark, length, text);
   // The map's layout holds whatever the rules are.

@@ -29,12 +29,6 @@ HWND CurrentView(const NppData& handles) {
   return current == 0 ? handles._scintillaMainHandle : handles._scintillaSecondHandle;
 }
 
-// The rules element: the first Velmoric child of the root, whatever the root is called.
-const tinyxml2::XMLElement* FindRules(const tinyxml2::XMLDocument& document) {
-  const tinyxml2::XMLElement* root = document.FirstChildElement();
-  return root ? root->FirstChildElement("Velmoric") : nullptr;
-}
-
 // The style numbers whose background this pass has set. Rules mostly use 0 to 255, which a
 // table answers without hashing; any other number goes to the hash set.
 class SeenStyles {
@@ -110,7 +104,7 @@ void RunLexPass(int initStyle, Scintilla::IDocument* document) {
     if (!file || rules.LoadFile(file.get()) != tinyxml2::XML_SUCCESS) return;
   }
 
-  const StyleMap map = ComputeStyleMap(FindRules(rules), dark, n, viewText.text);
+  const StyleMap map = ComputeStyleMap(FindRulesElement(rules), dark, n, viewText.text);
 
   // Entry p holds the style of byte p - 1, the last byte of the character that ends where
   // the walk stands; each style's background is set the first time the pass meets it.

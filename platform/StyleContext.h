@@ -57,7 +57,7 @@ class StyleContext : public StyleCursor {
   void ColourEachCharacter(Visit visit) {
     // One loop for each way of stepping, so that the single-byte one makes no call per step.
     if (fixed.multiByteAccess) {
-      ColourEach<true>(visit);
+      ColourEachMultiByte(visit);
     } else {
       ColourEachSingleByte(visit);
     }
@@ -73,22 +73,23 @@ class StyleContext : public StyleCursor {
     Sci_Position lineDocEnd;
   };
 
-  // visit is a copy of its own, so that its fields can stay in registers too.
-  template <bool multiByte, typename Visit>
-  void ColourEach(Visit visit) {
+  // ColourEachCharacter for documents whose characters the document measures. visit is a copy
+  // of its own, so that its fields can stay in registers too.
+  template <typename Visit>
+  void ColourEachMultiByte(Visit visit) {
     StyleCursor at = *this;
     const Fixed bounds = fixed;
     for (;;) {
       visit(at.currentPos, at.state);
       SetState(at, bounds, 0);
       if (at.currentPos >= bounds.endPos) break;
-      Step<multiByte>(at, bounds);
+      Step<true>(at, bounds);
     }
     static_cast<StyleCursor&>(*this) = at;
   }
 
-  // ColourEach for single-byte documents, where every character is one byte: the same steps
-  // with the hot part of the cursor in locals and the line bookkeeping left in place.
+  // ColourEachCharacter for single-byte documents, where every character is one byte: the same
+  // steps with the hot part of the cursor in locals and the line bookkeeping left in place.
   template <typename Visit>
   void ColourEachSingleByte(Visit visit) {
     const Fixed f = fixed;

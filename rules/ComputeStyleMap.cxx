@@ -89,6 +89,11 @@ StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
 
 }  // namespace
 
+const tinyxml2::XMLElement* FindRulesElement(const tinyxml2::XMLDocument& document) {
+  const tinyxml2::XMLElement* root = document.FirstChildElement();
+  return root ? root->FirstChildElement("Velmoric") : nullptr;
+}
+
 std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dark,
                                      std::vector<const tinyxml2::XMLElement*>* elements) {
   std::vector<TokenRule> table;

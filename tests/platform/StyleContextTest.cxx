@@ -43,6 +43,16 @@ std::vector<Sci_PositionU> Walk(Document& document, Sci_PositionU length, int in
   return visited;
 }
 
+// Every call the document received, as text, to compare two walks.
+std::vector<std::string> CallsAsText(const EventLog& log) {
+  std::vector<std::string> calls;
+  for (const DocumentCall& call : log.Calls()) {
+    calls.push_back(std::string(DocumentMethodName(call.method)) + " " +
+                    std::to_string(call.first) + " " + std::to_string(call.second));
+  }
+  return calls;
+}
+
 struct WalkCase {
   const char* what;
   std::string text;
@@ -115,10 +125,7 @@ TEST(StyleContextTest, VisitsCharacterStartsAndColoursEachCharacterWithItsEnd) {
         EXPECT_EQ(Walk(document, c.length, initStyle, whole), c.visited);
         EXPECT_EQ(document.styles(), c.styles);
         EXPECT_EQ(document.overflowingWrites(), 0u);
-        for (const DocumentCall& call : log.Calls()) {
-          calls[whole].push_back(std::string(DocumentMethodName(call.method)) + " " +
-                                 std::to_string(call.first) + " " + std::to_string(call.second));
-        }
+        calls[whole] = CallsAsText(log);
       }
       // The walk in one call asks the document exactly what the loop written out asks.
       EXPECT_EQ(calls[1], calls[0]);
@@ -144,10 +151,7 @@ TEST(StyleContextTest, TheWholeWalkInOneCallMatchesTheLoopOverWindowsLinesAndFlu
       document.RecordInto(&log);
       Walk(document, text.size(), 0, whole);
       styles[whole] = document.styles();
-      for (const DocumentCall& call : log.Calls()) {
-        calls[whole].push_back(std::string(DocumentMethodName(call.method)) + " " +
-                               std::to_string(call.first) + " " + std::to_string(call.second));
-      }
+      calls[whole] = CallsAsText(log);
     }
     EXPECT_EQ(styles[1], styles[0]);
     EXPECT_EQ(calls[1], calls[0]);

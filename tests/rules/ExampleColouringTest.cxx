@@ -22,8 +22,7 @@ TEST(ExampleColouringTest, RulesGiveTheExpectedStyles) {
         example.rules.empty() ? std::string(defaultRuleDocument) : ReadBytes(example.rules);
     tinyxml2::XMLDocument document;
     ASSERT_EQ(document.Parse(rulesText.data(), rulesText.size()), tinyxml2::XML_SUCCESS);
-    const tinyxml2::XMLElement* root = document.FirstChildElement();
-    const tinyxml2::XMLElement* rules = root ? root->FirstChildElement("Velmoric") : nullptr;
+    const tinyxml2::XMLElement* rules = FindRulesElement(document);
 
     const std::string script = ReadBytes(example.script);
     // The rules see the text up to its first zero byte, as the editor's view hands it over.

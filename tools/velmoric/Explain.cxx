@@ -37,11 +37,6 @@ class History final : public StyleMapObserver {
   std::vector<Failure> failures_;
 };
 
-const tinyxml2::XMLElement* FindRules(const tinyxml2::XMLDocument& document) {
-  const tinyxml2::XMLElement* root = document.FirstChildElement();
-  return root ? root->FirstChildElement("Velmoric") : nullptr;
-}
-
 std::string Describe(const std::vector<size_t>& writers, const std::vector<TokenRule>& table) {
   if (writers.empty()) return "no rule";
   std::string text = table[writers.back()].name;
@@ -61,7 +56,7 @@ bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const Document& docu
              const std::string& rulesName, std::string& out, std::string& error) {
   const std::string& script = document.text();
   const std::string text(script.c_str());  // the rules see the text up to its first zero byte
-  const tinyxml2::XMLElement* rulesElement = FindRules(rules);
+  const tinyxml2::XMLElement* rulesElement = FindRulesElement(rules);
   std::vector<const tinyxml2::XMLElement*> elements;
   const std::vector<TokenRule> table = ReadRuleTable(rulesElement, dark, &elements);
   History history(script.size());
