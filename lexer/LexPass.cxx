@@ -61,17 +61,18 @@ void SetBackground(HWND view, int32_t style, COLORREF background) {
 // empty text) the state stays as it is.
 struct StyleOfPosition {
   const int32_t* entries;
-  Sci_PositionU length;  // N: entries 0 to N exist
+  Sci_PositionU end;  // positions below it have an entry: N + 1, or 0 for an empty text
   SeenStyles* seen;
   HWND view;
   COLORREF background;
-  int32_t last = 0;  // styles come in runs: the set is asked only when the style changes
+  // Styles come in runs: the set is asked only when the style changes. No style equals the
+  // starting value, so the first position visited always asks.
+  int64_t last = int64_t{INT32_MIN} - 1;
 
   void operator()(Sci_PositionU p, int& state) {
-    if (length == 0 || p > length) return;
+    if (p >= end) return;
     const int32_t style = entries[p];
-    // Position 0 is the first visit: its style is always asked about.
-    if (p == 0 || style != last) {
+    if (style != last) {
       if (seen->Add(style)) SetBackground(view, style, background);
       last = style;
     }
@@ -109,8 +110,8 @@ void RunLexPass(int initStyle, Scintilla::IDocument* document) {
   // Entry p holds the style of byte p - 1, the last byte of the character that ends where
   // the walk stands; each style's background is set the first time the pass meets it.
   SeenStyles seen;
-  context.ColourEachCharacter(
-      StyleOfPosition{map.data(), static_cast<Sci_PositionU>(n), &seen, view, background});
+  const Sci_PositionU entries = n == 0 ? 0 : static_cast<Sci_PositionU>(n) + 1;
+  context.ColourEachCharacter(StyleOfPosition{map.data(), entries, &seen, view, background});
   context.Complete();
   styler.Flush();
 }

@@ -58,6 +58,21 @@ class LexAccessor {
   // Hands the buffered styles to the document.
   void Flush();
 
+  // For a walk that colours many one-position runs in a row without a document call: how many
+  // positions from position on the window holds (0 when it does not hold position), ...
+  Sci_Position WindowFrom(Sci_Position position) const noexcept {
+    return (position >= startPos && position < endPos) ? endPos - position : 0;
+  }
+  // ... how many one-position runs ColourTo would still take into the buffer before handing it
+  // over, and where the next of them goes. AddRuns(count) then counts count runs written there:
+  // the same as count calls ColourTo(GetStartSegment(), style) with those styles.
+  Sci_Position RunRoom() const noexcept { return bufferSize - 1 - validLen; }
+  char* NextRun() noexcept { return styleBuf + validLen; }
+  void AddRuns(Sci_Position count) noexcept {
+    validLen += count;
+    startSeg += static_cast<Sci_PositionU>(count);
+  }
+
   static constexpr Sci_Position bufferSize = 4000;
   // A refill starts this far before the position asked for, so that looking back is cheap.
   static constexpr Sci_Position slopSize = bufferSize / 8;

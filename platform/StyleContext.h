@@ -2,6 +2,8 @@
 #ifndef VELMORIC_PLATFORM_STYLECONTEXT_H
 #define VELMORIC_PLATFORM_STYLECONTEXT_H
 
+#include <algorithm>
+
 #include "platform/LexAccessor.h"
 
 namespace Lexilla {
@@ -52,7 +54,8 @@ class StyleContext : public StyleCursor {
   // The whole walk of a lexer that colours character by character: at each position p that
   // the walk visits, visit(p, state) may change the state, then SetState(0) colours the run,
   // then Forward() moves on, until More() is false. The same positions, runs and document
-  // calls as that loop written out, with the walk's position and bounds held in locals.
+  // calls as that loop written out, with the walk's position and bounds held in locals; visit
+  // must leave this context and its accessor alone.
   template <typename Visit>
   void ColourEachCharacter(Visit visit) {
     // One loop for each way of stepping, so that the single-byte one makes no call per step.
@@ -90,9 +93,12 @@ class StyleContext : public StyleCursor {
 
   // ColourEachCharacter for single-byte documents, where every character is one byte: the same
   // steps with the hot part of the cursor in locals and the line bookkeeping left in place.
+  // Between the steps that call the document (a line end, a window refill, a full style
+  // buffer) the positions go through a loop that only visits and stores one style each.
   template <typename Visit>
   void ColourEachSingleByte(Visit visit) {
     const Fixed f = fixed;
+    LexAccessor& styler = *f.styler;
     Sci_PositionU position = currentPos;
     int current = state;
     int before = chPrev;
@@ -102,22 +108,41 @@ class StyleContext : public StyleCursor {
     bool lineEnds = atLineEnd;
     Sci_Position lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
     for (;;) {
+      const Sci_PositionU quiet =
+          lineEnds ? 0 : QuietSteps(position, static_cast<Sci_PositionU>(lineEndsFrom), f);
+      if (quiet > 0) {
+        char* run = styler.NextRun();
+        for (Sci_PositionU i = 0; i < quiet; ++i) {
+          visit(position, current);
+          run[i] = static_cast<char>(current & 0xFF);
+          current = 0;
+          ++position;
+        }
+        styler.AddRuns(static_cast<Sci_Position>(quiet));
+        // The loop read up to position + 1; every byte from position - 1 on is in the window.
+        const Sci_Position at = static_cast<Sci_Position>(position);
+        before = static_cast<unsigned char>(styler.SafeGetCharAt(at - 1, 0));
+        here = static_cast<unsigned char>(styler.SafeGetCharAt(at, 0));
+        after = static_cast<unsigned char>(styler.SafeGetCharAt(at + 1, 0));
+        lineStarts = false;
+        lineEnds = at >= lineEndsFrom;
+      }
       visit(position, current);
-      f.styler->ColourTo(position - ((position > f.lengthDocument) ? 2 : 1), current);
+      styler.ColourTo(position - ((position > f.lengthDocument) ? 2 : 1), current);
       current = 0;
       if (position >= f.endPos) break;
       lineStarts = lineEnds;
       if (lineStarts) {
         ++currentLine;
-        lineEnd = f.styler->LineEnd(currentLine);
-        lineStartNext = f.styler->LineStart(currentLine + 1);
+        lineEnd = styler.LineEnd(currentLine);
+        lineStartNext = styler.LineStart(currentLine + 1);
         lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
       }
       before = here;
       ++position;
       here = after;
       after = static_cast<unsigned char>(
-          f.styler->SafeGetCharAt(static_cast<Sci_Position>(position) + 1, 0));
+          styler.SafeGetCharAt(static_cast<Sci_Position>(position) + 1, 0));
       lineEnds = static_cast<Sci_Position>(position) >= lineEndsFrom;
     }
     currentPos = position;
@@ -129,6 +154,24 @@ class StyleContext : public StyleCursor {
     atLineEnd = lineEnds;
     width = 1;
     widthNext = 1;
+  }
+
+  // How many steps from position, which is not at a line end, make no document call: each
+  // colours the one byte before it straight into the buffer, stays before the walk's end and
+  // the line's end, and reads its next byte from the window. 0 when fewer than 3, so that the
+  // bytes around the position after them are all known to be in the window.
+  static Sci_PositionU QuietSteps(Sci_PositionU position, Sci_PositionU lineEndsFrom,
+                                  const Fixed& f) {
+    LexAccessor& styler = *f.styler;
+    if (position == 0 || position >= f.endPos || position > f.lengthDocument) return 0;
+    if (styler.GetStartSegment() != position - 1) return 0;
+    Sci_PositionU steps = f.endPos - position;
+    steps = std::min(steps, lineEndsFrom - position);
+    steps = std::min(steps, static_cast<Sci_PositionU>(styler.RunRoom()));
+    // Step k (from 1) reads position + k + 1.
+    steps = std::min(steps, static_cast<Sci_PositionU>(
+                                styler.WindowFrom(static_cast<Sci_Position>(position) + 2)));
+    return steps >= 3 ? steps : 0;
   }
 
   // The first position at which the walk is at the end of line: the position of the line end

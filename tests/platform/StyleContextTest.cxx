@@ -16,27 +16,48 @@ using Lexilla::StyleContext;
 
 constexpr char kUntouched = 'z';
 
+// What a walk did besides its styles, to compare two walks.
+struct WalkTrace {
+  const EventLog* log = nullptr;        // the document's record
+  std::vector<size_t> callsBeforeVisit;  // document calls received before each visit
+  std::string cursor;                    // the walk's fields where it ended
+};
+
 // Walks from 0 over length bytes as the lex pass does: at each visited position p the state
 // becomes p (so a styled byte shows the position whose visit coloured it), then SetState
 // colours the run. Written out step by step, or as one ColourEachCharacter. Returns the
 // positions visited.
 std::vector<Sci_PositionU> Walk(Document& document, Sci_PositionU length, int initStyle,
-                                bool whole) {
+                                bool whole, WalkTrace* trace = nullptr) {
   LexAccessor styler(&document);
   StyleContext context(0, length, initStyle, styler);
   std::vector<Sci_PositionU> visited;
+  auto visit = [&](Sci_PositionU p) {
+    visited.push_back(p);
+    if (trace && trace->log) trace->callsBeforeVisit.push_back(trace->log->Calls().size());
+  };
   if (whole) {
     context.ColourEachCharacter([&](Sci_PositionU p, int& state) {
-      visited.push_back(p);
+      visit(p);
       state = static_cast<int>(p);
     });
   } else {
     for (;;) {
-      visited.push_back(context.currentPos);
+      visit(context.currentPos);
       context.ChangeState(static_cast<int>(context.currentPos));
       context.SetState(0);
       if (!context.More()) break;
       context.Forward();
+    }
+  }
+  if (trace) {
+    const Lexilla::StyleCursor& at = context;
+    for (const Sci_Position field :
+         {static_cast<Sci_Position>(at.currentPos), at.currentLine, at.lineEnd, at.lineStartNext,
+          Sci_Position{at.atLineStart}, Sci_Position{at.atLineEnd}, Sci_Position{at.state},
+          Sci_Position{at.chPrev}, Sci_Position{at.ch}, at.width, Sci_Position{at.chNext},
+          at.widthNext}) {
+      trace->cursor += std::to_string(field) + " ";
     }
   }
   context.Complete();
@@ -134,28 +155,38 @@ TEST(StyleContextTest, VisitsCharacterStartsAndColoursEachCharacterWithItsEnd) {
 }
 
 TEST(StyleContextTest, TheWholeWalkInOneCallMatchesTheLoopOverWindowsLinesAndFlushes) {
-  // Long enough for several read windows and style flushes, with CR, LF and CR LF line ends
-  // and multi-byte characters.
+  // Long enough for several read windows and style flushes, with CR, LF and CR LF line ends,
+  // multi-byte characters, and lines longer than the window and than the style buffer.
   std::string text;
   for (int i = 0; text.size() < 23000; ++i) {
     text += "line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
     if (i % 7 == 0) text += "caf\xC3\xA9 \xE2\x82\xAC ";
+    if (i % 500 == 0) text += std::string(9000 + i, 'x') + "\n";
   }
+  const Sci_PositionU size = text.size();
   for (const int codePage : {1252, 65001}) {
-    SCOPED_TRACE(codePage);
-    std::vector<std::string> calls[2];
-    std::string styles[2];
-    for (const bool whole : {false, true}) {
-      Document document(text, codePage);
-      EventLog log;
-      document.RecordInto(&log);
-      Walk(document, text.size(), 0, whole);
-      styles[whole] = document.styles();
-      calls[whole] = CallsAsText(log);
+    // Ending before the document's end, at it, and past it.
+    for (const Sci_PositionU length : {size - 4321, size, size + 3}) {
+      SCOPED_TRACE("code page " + std::to_string(codePage) + ", length " + std::to_string(length));
+      std::vector<std::string> calls[2];
+      std::string styles[2];
+      WalkTrace traces[2];
+      for (const bool whole : {false, true}) {
+        Document document(text, codePage);
+        EventLog log;
+        document.RecordInto(&log);
+        traces[whole].log = &log;
+        Walk(document, length, 5, whole, &traces[whole]);
+        styles[whole] = document.styles();
+        calls[whole] = CallsAsText(log);
+      }
+      EXPECT_EQ(styles[1], styles[0]);
+      EXPECT_EQ(calls[1], calls[0]);
+      // Each visit comes between the same document calls: it may send messages of its own.
+      EXPECT_EQ(traces[1].callsBeforeVisit, traces[0].callsBeforeVisit);
+      EXPECT_EQ(traces[1].cursor, traces[0].cursor);
+      EXPECT_GT(calls[0].size(), 100u);
     }
-    EXPECT_EQ(styles[1], styles[0]);
-    EXPECT_EQ(calls[1], calls[0]);
-    EXPECT_GT(calls[0].size(), 100u);
   }
 }
 
