@@ -18,7 +18,7 @@ constexpr char kUntouched = 'z';
 
 // What a walk did besides its styles, to compare two walks.
 struct WalkTrace {
-  const EventLog* log = nullptr;        // the document's record
+  const EventLog* log = nullptr;         // the document's record
   std::vector<size_t> callsBeforeVisit;  // document calls received before each visit
   std::string cursor;                    // the walk's fields where it ended
 };
@@ -27,8 +27,8 @@ struct WalkTrace {
 // becomes p (so a styled byte shows the position whose visit coloured it), then SetState
 // colours the run. Written out step by step, or as one ColourEachCharacter. Returns the
 // positions visited.
-std::vector<Sci_PositionU> Walk(Document& document, Sci_PositionU length, int initStyle,
-                                bool whole, WalkTrace* trace = nullptr) {
+std::vector<Sci_PositionU> Walk(Document& document, Sci_PositionU length, int initStyle, bool whole,
+                                WalkTrace* trace = nullptr) {
   LexAccessor styler(&document);
   StyleContext context(0, length, initStyle, styler);
   std::vector<Sci_PositionU> visited;
