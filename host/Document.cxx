@@ -44,6 +44,11 @@ Document::Document(std::string text, int codePage)
   lineStates_.assign(lineStarts_.size(), 0);
 }
 
+void Document::Record(DocumentMethod method, Sci_Position first, Sci_Position second,
+                      std::string_view styles) const {
+  log_->AddCall({method, first, second, std::string(styles)});
+}
+
 unsigned char Document::ByteAt(Sci_Position position) const noexcept {
   if (position < 0 || position >= Length()) return 0;
   return static_cast<unsigned char>(text_[static_cast<size_t>(position)]);
@@ -268,15 +273,22 @@ Sci_Position SCI_METHOD Document::GetRelativePosition(Sci_Position positionStart
 }
 
 int SCI_METHOD Document::GetCharacterAndWidth(Sci_Position position, Sci_Position* pWidth) const {
-  Note(DocumentMethod::GetCharacterAndWidth, position);
-  // Most text is ASCII, one byte to a character in every code page: answered at once.
-  if (position >= 0 && static_cast<size_t>(position) < text_.size()) {
+  // Most text is ASCII, one byte to a character in every code page: answered at once when
+  // there is no call to record.
+  if (!log_ && position >= 0 && static_cast<size_t>(position) < text_.size()) {
     const auto byte = static_cast<unsigned char>(text_[static_cast<size_t>(position)]);
     if (byte < 0x80) {
       if (pWidth) *pWidth = 1;
       return byte;
     }
   }
+  return MeasureCharacter(position, pWidth);
+}
+
+// Kept out of line: the quick answer then needs no registers saved.
+[[gnu::noinline]] int Document::MeasureCharacter(Sci_Position position,
+                                                 Sci_Position* pWidth) const {
+  Note(DocumentMethod::GetCharacterAndWidth, position);
   Sci_Position width = 1;
   const int character = CharacterAt(position, width);
   if (pWidth) *pWidth = width;

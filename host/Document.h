@@ -66,10 +66,15 @@ class Document final : public Scintilla::IDocument {
   // Records a call when a log is attached; costs one test otherwise.
   void Note(DocumentMethod method, Sci_Position first = 0, Sci_Position second = 0,
             std::string_view styles = {}) const {
-    if (log_) log_->AddCall({method, first, second, std::string(styles)});
+    if (log_) Record(method, first, second, styles);
   }
+  // Out of line, so that the calls a lexer makes per character stay small.
+  void Record(DocumentMethod method, Sci_Position first, Sci_Position second,
+              std::string_view styles) const;
   Sci_Position Lines() const noexcept { return static_cast<Sci_Position>(lineStarts_.size()); }
   unsigned char ByteAt(Sci_Position position) const noexcept;
+  // GetCharacterAndWidth beyond its quick answer for ASCII.
+  int MeasureCharacter(Sci_Position position, Sci_Position* pWidth) const;
   // The character at position and its width in bytes, without recording the call.
   int CharacterAt(Sci_Position position, Sci_Position& width) const noexcept;
   // Writes count style bytes from the styling position on, cut at the document's end.

@@ -3,6 +3,7 @@
 #define VELMORIC_PLATFORM_STYLECONTEXT_H
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/LexAccessor.h"
 
@@ -76,19 +77,94 @@ class StyleContext : public StyleCursor {
     Sci_Position lineDocEnd;
   };
 
-  // ColourEachCharacter for documents whose characters the document measures. visit is a copy
-  // of its own, so that its fields can stay in registers too.
+  // ColourEachCharacter for documents whose characters the document measures, with the hot
+  // part of the cursor in locals. Between the steps that call the document for more than the
+  // next character (a line end, a full style buffer), the styles go straight into the buffer.
   template <typename Visit>
   void ColourEachMultiByte(Visit visit) {
-    StyleCursor at = *this;
-    const Fixed bounds = fixed;
+    const Fixed f = fixed;
+    LexAccessor& styler = *f.styler;
+    Scintilla::IDocument* const document = f.multiByteAccess;
+    Sci_PositionU position = currentPos;
+    int current = state;
+    int before = chPrev;
+    int here = ch;
+    int after = chNext;
+    Sci_Position step = width;
+    Sci_Position stepNext = widthNext;
+    bool lineStarts = atLineStart;
+    bool lineEnds = atLineEnd;
+    Sci_Position lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
+    // Moves to the next character and asks the document for the one after it.
+    auto forward = [&] {
+      before = here;
+      position += static_cast<Sci_PositionU>(step);
+      here = after;
+      step = stepNext;
+      Sci_Position measured = 1;
+      after = document->GetCharacterAndWidth(static_cast<Sci_Position>(position) + step, &measured);
+      // A character is at least one byte wide, whatever a document answers: the walk must end.
+      stepNext = measured < 1 ? 1 : measured;
+      lineEnds = static_cast<Sci_Position>(position) >= lineEndsFrom;
+    };
     for (;;) {
-      visit(at.currentPos, at.state);
-      SetState(at, bounds, 0);
-      if (at.currentPos >= bounds.endPos) break;
-      Step<true>(at, bounds);
+      // Each quiet step colours the character before it (from the segment start to the byte
+      // before position) while that fits the buffer without handing it over, and stays before
+      // the line's end, the walk's end and the document's end.
+      const Sci_PositionU from = styler.GetStartSegment();
+      if (!lineEnds && position > from) {
+        const Sci_PositionU limit = QuietLimit(static_cast<Sci_PositionU>(lineEndsFrom), f);
+        char* const first = styler.NextRun();
+        char* run = first;
+        Sci_PositionU room = static_cast<Sci_PositionU>(styler.RunRoom());
+        Sci_PositionU length = position - from;
+        if (position < limit && length <= room) {
+          for (;;) {
+            visit(position, current);
+            const char style = static_cast<char>(current & 0xFF);
+            if (length == 1) {
+              *run = style;
+            } else {
+              std::memset(run, style, length);
+            }
+            run += length;
+            room -= length;
+            current = 0;
+            length = static_cast<Sci_PositionU>(step);
+            forward();
+            if (position >= limit || length > room) break;
+          }
+          styler.AddRuns(run - first);
+          lineStarts = false;
+        }
+      }
+      visit(position, current);
+      styler.ColourTo(position - ((position > f.lengthDocument) ? 2 : 1), current);
+      current = 0;
+      if (position >= f.endPos) break;
+      lineStarts = lineEnds;
+      if (lineStarts) {
+        ++currentLine;
+        lineEnd = styler.LineEnd(currentLine);
+        lineStartNext = styler.LineStart(currentLine + 1);
+        lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
+      }
+      forward();
     }
-    static_cast<StyleCursor&>(*this) = at;
+    currentPos = position;
+    state = current;
+    chPrev = before;
+    ch = here;
+    chNext = after;
+    width = step;
+    widthNext = stepNext;
+    atLineStart = lineStarts;
+    atLineEnd = lineEnds;
+  }
+
+  // Where quiet steps end: at the line's end, the walk's end or past the document's end.
+  static Sci_PositionU QuietLimit(Sci_PositionU lineEndsFrom, const Fixed& f) noexcept {
+    return std::min({lineEndsFrom, f.endPos, f.lengthDocument + 1});
   }
 
   // ColourEachCharacter for single-byte documents, where every character is one byte: the same
