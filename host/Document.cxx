@@ -35,6 +35,8 @@ Document::Document(std::string text, int codePage)
     : text_(std::move(text)), styles_(text_.size(), '\0'), codePage_(codePage) {
   lineStarts_.push_back(0);
   for (size_t i = 0; i < text_.size(); ++i) {
+    // Most bytes come after CR and LF in the code: one test passes them.
+    if (static_cast<unsigned char>(text_[i]) > '\r') continue;
     if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
     if (text_[i] == '\r' || text_[i] == '\n') {
       lineStarts_.push_back(static_cast<Sci_Position>(i + 1));

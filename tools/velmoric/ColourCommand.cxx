@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "host/SubstituteEditor.h"
 #include "host/TempDirectory.h"
@@ -122,7 +123,8 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   // The editor's start: a configuration directory of its own, setInfo writing the default
   // rule file, then the user's edit, if any, copied over it. The document outlives the editor
   // that shows it.
-  Document document(script, options.codePage);
+  Document document(std::move(script), options.codePage);
+  const std::string& text = document.text();
   const TempDirectory home;
   SubstituteEditor editor{fs::path(options.library)};
   if (!editor.ok()) {
@@ -152,15 +154,15 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   switch (options.format) {
     case Format::ansi: {
       const char* noColour = std::getenv("NO_COLOR");
-      out = FormatAnsi(script, document.styles(), palette, !(noColour && *noColour));
+      out = FormatAnsi(text, document.styles(), palette, !(noColour && *noColour));
       break;
     }
     case Format::html:
-      out = FormatHtml(fs::path(options.script).filename().string(), script, document.styles(),
+      out = FormatHtml(fs::path(options.script).filename().string(), text, document.styles(),
                        palette);
       break;
     case Format::styled:
-      out = FormatStyled(script, document.styles());
+      out = FormatStyled(text, document.styles());
       break;
     case Format::explain:
       if (!Explain(rules, options.dark, document, rulesName, out, error)) return kExitInternal;

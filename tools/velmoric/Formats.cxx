@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <string_view>
-#include <vector>
 
 #include "host/StyledText.h"
 #include "tools/velmoric/DisplayText.h"
@@ -85,10 +84,7 @@ std::string FormatHtml(const std::string& title, const std::string& text, const 
 }
 
 std::string FormatStyled(const std::string& text, const std::string& styles) {
-  std::vector<int32_t> values;
-  values.reserve(styles.size());
-  for (const char style : styles) values.push_back(static_cast<unsigned char>(style));
-  return RenderStyled(text, values);
+  return RenderStyled(text, std::string_view(styles));
 }
 
 }  // namespace Velmoric
