@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/LargePages.h"
 #include "platform/Utf8.h"
 
 namespace Velmoric {
@@ -31,8 +32,10 @@ bool IsLeadByteOf(int codePage, unsigned char b) noexcept {
 
 }  // namespace
 
-Document::Document(std::string text, int codePage)
-    : text_(std::move(text)), styles_(text_.size(), '\0'), codePage_(codePage) {
+Document::Document(std::string text, int codePage) : text_(std::move(text)), codePage_(codePage) {
+  styles_.reserve(text_.size());
+  AdviseLargePages(styles_.data(), styles_.capacity());
+  styles_.assign(text_.size(), '\0');
   lineStarts_.push_back(0);
   for (size_t i = 0; i < text_.size(); ++i) {
     // Most bytes come after CR and LF in the code: one test passes them.

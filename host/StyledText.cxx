@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/LargePages.h"
+
 namespace Velmoric {
 
 namespace {
@@ -31,7 +33,10 @@ std::string Render(std::string_view text, const Style* styles, size_t count) {
       size += static_cast<size_t>(WriteMarker(marker, styleAt(i)) - marker);
     }
   }
-  std::string out(size, '\0');
+  std::string out;
+  out.reserve(size);
+  AdviseLargePages(out.data(), out.capacity());
+  out.resize(size);
   char* at = out.data();
   size_t start = 0;
   while (start < text.size()) {

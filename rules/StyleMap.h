@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/LargePages.h"
+
 namespace Velmoric {
 
 // length + 1 entries, all 0 at first. Entry k holds the style of text byte k - 1, so entry 0
@@ -33,7 +35,8 @@ class StyleMap {
   }
 
  private:
-  std::vector<int32_t> entries_;
+  // Maps of large texts get large pages: far fewer page faults while the map is zeroed.
+  std::vector<int32_t, LargePageAllocator<int32_t>> entries_;
 };
 
 }  // namespace Velmoric

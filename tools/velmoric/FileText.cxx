@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/LargePages.h"
+
 namespace Velmoric {
 
 bool ReadFileText(const std::string& path, std::string& text, std::string& error) {
@@ -25,6 +27,8 @@ bool ReadFileText(const std::string& path, std::string& text, std::string& error
     return false;
   }
   std::string read;
+  read.reserve(static_cast<size_t>(info.st_size));
+  AdviseLargePages(read.data(), read.capacity());
   read.resize(static_cast<size_t>(info.st_size));
   in.read(read.data(), static_cast<std::streamsize>(read.size()));
   read.resize(static_cast<size_t>(in.gcount()));
