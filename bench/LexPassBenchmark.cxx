@@ -261,11 +261,11 @@ int main(int argc, char** argv) {
               ->Unit(benchmark::kMillisecond)
               ->UseManualTime();
       if (size >= (8u << 20)) {
-        side->Iterations(7);
+        side->Iterations(11);
         benchmark::RegisterBenchmark(("tool process/" + text.Name()).c_str(), ToolSideBySide, text)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(7);
+            ->Iterations(11);
       } else {
         side->MinTime(size >= (1u << 20) ? 8.0 : 4.0);
       }
