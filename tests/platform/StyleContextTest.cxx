@@ -34,7 +34,7 @@ std::vector<Sci_PositionU> Walk(Document& document, Sci_PositionU length, int in
   std::vector<Sci_PositionU> visited;
   auto visit = [&](Sci_PositionU p) {
     visited.push_back(p);
-    if (trace && trace->log) trace->callsBeforeVisit.push_back(trace->log->Calls().size());
+    if (trace && trace->log) trace->callsBeforeVisit.push_back(trace->log->events().size());
   };
   if (whole) {
     context.ColourEachCharacter([&](Sci_PositionU p, int& state) {
