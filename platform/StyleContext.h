@@ -138,17 +138,7 @@ class StyleContext : public StyleCursor {
           lineStarts = false;
         }
       }
-      visit(position, current);
-      styler.ColourTo(position - ((position > f.lengthDocument) ? 2 : 1), current);
-      current = 0;
-      if (position >= f.endPos) break;
-      lineStarts = lineEnds;
-      if (lineStarts) {
-        ++currentLine;
-        lineEnd = styler.LineEnd(currentLine);
-        lineStartNext = styler.LineStart(currentLine + 1);
-        lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
-      }
+      if (!VisitAndColour(visit, position, current, lineEnds, lineStarts, lineEndsFrom, f)) break;
       forward();
     }
     currentPos = position;
@@ -160,6 +150,26 @@ class StyleContext : public StyleCursor {
     widthNext = stepNext;
     atLineStart = lineStarts;
     atLineEnd = lineEnds;
+  }
+
+  // The part of a step that may call the document: visits position, colours the run before
+  // it, and where the line ends, moves the line bookkeeping on to the next line. False when
+  // the walk ends at position.
+  template <typename Visit>
+  bool VisitAndColour(Visit& visit, Sci_PositionU position, int& current, bool lineEnds,
+                      bool& lineStarts, Sci_Position& lineEndsFrom, const Fixed& f) {
+    visit(position, current);
+    f.styler->ColourTo(position - ((position > f.lengthDocument) ? 2 : 1), current);
+    current = 0;
+    if (position >= f.endPos) return false;
+    lineStarts = lineEnds;
+    if (lineStarts) {
+      ++currentLine;
+      lineEnd = f.styler->LineEnd(currentLine);
+      lineStartNext = f.styler->LineStart(currentLine + 1);
+      lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
+    }
+    return true;
   }
 
   // Where quiet steps end: at the line's end, the walk's end or past the document's end.
@@ -203,17 +213,7 @@ class StyleContext : public StyleCursor {
         lineStarts = false;
         lineEnds = at >= lineEndsFrom;
       }
-      visit(position, current);
-      styler.ColourTo(position - ((position > f.lengthDocument) ? 2 : 1), current);
-      current = 0;
-      if (position >= f.endPos) break;
-      lineStarts = lineEnds;
-      if (lineStarts) {
-        ++currentLine;
-        lineEnd = styler.LineEnd(currentLine);
-        lineStartNext = styler.LineStart(currentLine + 1);
-        lineEndsFrom = LineEndsFrom(currentLine, lineStartNext, f);
-      }
+      if (!VisitAndColour(visit, position, current, lineEnds, lineStarts, lineEndsFrom, f)) break;
       before = here;
       ++position;
       here = after;
