@@ -159,7 +159,7 @@ class StyleContext : public StyleCursor {
   bool VisitAndColour(Visit& visit, Sci_PositionU position, int& current, bool lineEnds,
                       bool& lineStarts, Sci_Position& lineEndsFrom, const Fixed& f) {
     visit(position, current);
-    f.styler->ColourTo(position - ((position > f.lengthDocument) ? 2 : 1), current);
+    f.styler->ColourTo(RunEnd(position, f), current);
     current = 0;
     if (position >= f.endPos) return false;
     lineStarts = lineEnds;
@@ -256,22 +256,17 @@ class StyleContext : public StyleCursor {
     return line < f.lineDocEnd ? nextLineStart - 1 : nextLineStart;
   }
 
+  // The last position a run coloured at position covers: the byte before it, or past the
+  // document's end the byte before that, so that the last byte is never coloured twice.
+  static Sci_PositionU RunEnd(Sci_PositionU position, const Fixed& f) noexcept {
+    return position - ((position > f.lengthDocument) ? 2 : 1);
+  }
+
   static void SetState(StyleCursor& at, const Fixed& f, int state_) {
-    // Past the document's end the run stops one byte earlier.
-    const Sci_PositionU runEnd = at.currentPos - ((at.currentPos > f.lengthDocument) ? 2 : 1);
-    f.styler->ColourTo(runEnd, at.state);
+    f.styler->ColourTo(RunEnd(at.currentPos, f), at.state);
     at.state = state_;
   }
 
-  static void Step(StyleCursor& at, const Fixed& f) {
-    if (f.multiByteAccess) {
-      Step<true>(at, f);
-    } else {
-      Step<false>(at, f);
-    }
-  }
-
-  template <bool multiByte>
   static void Step(StyleCursor& at, const Fixed& f) {
     if (at.currentPos < f.endPos) {
       at.atLineStart = at.atLineEnd;
@@ -284,7 +279,7 @@ class StyleContext : public StyleCursor {
       at.currentPos += static_cast<Sci_PositionU>(at.width);
       at.ch = at.chNext;
       at.width = at.widthNext;
-      GetNextChar<multiByte>(at, f);
+      GetNextChar(at, f);
     } else {
       at.atLineStart = false;
       at.chPrev = ' ';
@@ -295,17 +290,8 @@ class StyleContext : public StyleCursor {
   }
 
   static void GetNextChar(StyleCursor& at, const Fixed& f) {
-    if (f.multiByteAccess) {
-      GetNextChar<true>(at, f);
-    } else {
-      GetNextChar<false>(at, f);
-    }
-  }
-
-  template <bool multiByte>
-  static void GetNextChar(StyleCursor& at, const Fixed& f) {
     const Sci_Position next = static_cast<Sci_Position>(at.currentPos) + at.width;
-    if (multiByte) {
+    if (f.multiByteAccess) {
       Sci_Position width = 1;
       at.chNext = f.multiByteAccess->GetCharacterAndWidth(next, &width);
       // A character is at least one byte wide, whatever a document answers: the walk must end.
@@ -315,9 +301,8 @@ class StyleContext : public StyleCursor {
       at.widthNext = 1;
     }
     // The line end is known from the next line's start, so CR, LF and CR LF all end a line.
-    const Sci_Position position = static_cast<Sci_Position>(at.currentPos);
-    at.atLineEnd = at.currentLine < f.lineDocEnd ? position >= at.lineStartNext - 1
-                                                 : position >= at.lineStartNext;
+    at.atLineEnd = static_cast<Sci_Position>(at.currentPos) >=
+                   LineEndsFrom(at.currentLine, at.lineStartNext, f);
   }
 
   Fixed fixed;
