@@ -32,10 +32,8 @@ bool IsLeadByteOf(int codePage, unsigned char b) noexcept {
 
 }  // namespace
 
-Document::Document(std::string text, int codePage) : text_(std::move(text)), codePage_(codePage) {
-  styles_.reserve(text_.size());
-  AdviseLargePages(styles_.data(), styles_.capacity());
-  styles_.assign(text_.size(), '\0');
+Document::Document(std::string text, int codePage)
+    : text_(std::move(text)), styles_(ZeroFilledString(text_.size())), codePage_(codePage) {
   lineStarts_.push_back(0);
   for (size_t i = 0; i < text_.size(); ++i) {
     // Most bytes come after CR and LF in the code: one test passes them.

@@ -33,10 +33,7 @@ std::string Render(std::string_view text, const Style* styles, size_t count) {
       size += static_cast<size_t>(WriteMarker(marker, styleAt(i)) - marker);
     }
   }
-  std::string out;
-  out.reserve(size);
-  AdviseLargePages(out.data(), out.capacity());
-  out.resize(size);
+  std::string out = ZeroFilledString(size);
   char* at = out.data();
   size_t start = 0;
   while (start < text.size()) {

@@ -26,4 +26,12 @@ void AdviseLargePages([[maybe_unused]] void* start, [[maybe_unused]] size_t byte
 #endif
 }
 
+std::string ZeroFilledString(size_t size) {
+  std::string text;
+  text.reserve(size);
+  AdviseLargePages(text.data(), text.capacity());
+  text.assign(size, '\0');
+  return text;
+}
+
 }  // namespace Velmoric

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace Velmoric {
 
@@ -12,6 +13,9 @@ namespace Velmoric {
 // instead of one per small page. Only a hint; blocks under a few MiB, and systems without
 // the feature, are left as they are.
 void AdviseLargePages(void* start, size_t bytes) noexcept;
+
+// size zero bytes, in storage that got the advice before they were written.
+std::string ZeroFilledString(size_t size);
 
 // std::allocator with the advice for every block it hands out: a container that fills its
 // elements after allocating them (as a vector of n copies of a value does) gets large pages.

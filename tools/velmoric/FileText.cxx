@@ -26,10 +26,7 @@ bool ReadFileText(const std::string& path, std::string& text, std::string& error
     error = path + ": " + std::strerror(errno);
     return false;
   }
-  std::string read;
-  read.reserve(static_cast<size_t>(info.st_size));
-  AdviseLargePages(read.data(), read.capacity());
-  read.resize(static_cast<size_t>(info.st_size));
+  std::string read = ZeroFilledString(static_cast<size_t>(info.st_size));
   in.read(read.data(), static_cast<std::streamsize>(read.size()));
   read.resize(static_cast<size_t>(in.gcount()));
   // A file that grew since stat: the rest, too.
