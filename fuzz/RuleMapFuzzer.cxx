@@ -1,7 +1,9 @@
 // Fuzzes reading a rule document and computing the style map: the document and the text both
-// come from the input, a rule document, a zero byte, then the text.
+// come from the input, a rule document, a zero byte, then the text. The map painted window by
+// window (a window of 1 to 32 bytes, from the input) must equal the one painted rule by rule.
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,12 +15,18 @@ namespace {
 // Small enough that the regex library's own complexity limit ends every match quickly.
 constexpr size_t kMaxDocument = 4096;
 constexpr size_t kMaxText = 256;
+
+struct Silent final : Velmoric::StyleMapObserver {
+  void SpanWritten(size_t, size_t, size_t) override {}
+  void RuleFailed(size_t, Velmoric::RuleFailure, const char*) override {}
+};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const bool dark = (data[0] & 1) != 0;
   const int32_t extraLength = (data[0] >> 1) % 4;  // the map may cover more than the text
+  const size_t window = static_cast<size_t>(data[0] >> 3) + 1;
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   const size_t split = rest.find('\0');
   const std::string_view document = rest.substr(0, split);
@@ -30,11 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (rules.Parse(document.data(), document.size()) != tinyxml2::XML_SUCCESS) return 0;
   const tinyxml2::XMLElement* element = Velmoric::FindRulesElement(rules);
   const int32_t length = static_cast<int32_t>(text.size()) + extraLength;
-  const Velmoric::StyleMap map = Velmoric::ComputeStyleMap(element, dark, length, text);
+  const Velmoric::StyleMap map =
+      Velmoric::ComputeStyleMapInWindows(element, dark, length, text, window);
   // The map's layout holds whatever the rules are.
   if (map.size() != static_cast<size_t>(length) + 1 || map[0] != 0) __builtin_trap();
   for (size_t k = text.size() + 1; k < map.size(); ++k) {
     if (map[k] != 0) __builtin_trap();
   }
+  Silent silent;
+  const Velmoric::StyleMap ruleByRule =
+      Velmoric::ComputeStyleMap(element, dark, length, text, silent);
+  if (!std::equal(map.data(), map.data() + map.size(), ruleByRule.data())) __builtin_trap();
   return 0;
 }

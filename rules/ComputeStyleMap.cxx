@@ -6,11 +6,13 @@
 #include <tinyxml2.h>
 #include <boost/regex.hpp>
 
+#include "rules/WindowedPainting.h"
+
 namespace Velmoric {
 
 namespace {
 
-// The plug-in's path: no observer, so nothing per span beyond the map write.
+// Rule by rule without an observer: nothing per span beyond the map write.
 struct SilentSink {
   void SpanWritten(size_t, size_t, size_t) noexcept {}
   void RuleFailed(size_t, RuleFailure, const char*) noexcept {}
@@ -57,16 +59,20 @@ void PaintMatches(const boost::regex& pattern, std::string::const_iterator first
   }
 }
 
-template <typename Sink>
-StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
-                 const std::string& text, Sink& sink) {
-  StyleMap map(length);
-  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
-  // Matching stops at the map's end even if a caller hands a longer text.
-  const size_t matched = std::min(text.size(), static_cast<size_t>(map.length()));
-  const std::string::const_iterator first = text.begin();
-  const std::string::const_iterator last = first + static_cast<std::ptrdiff_t>(matched);
+// The text that the rules see: never more than the map covers, even if a caller hands more.
+struct MatchedText {
+  std::string::const_iterator first;
+  std::string::const_iterator last;
+  MatchedText(const std::string& text, const StyleMap& map)
+      : first(text.begin()),
+        last(first + static_cast<std::ptrdiff_t>(
+                         std::min(text.size(), static_cast<size_t>(map.length())))) {}
+};
 
+// Each rule in turn over the whole text, every span reported as it is written.
+template <typename Sink>
+void PaintOneAfterAnother(const std::vector<TokenRule>& table, const MatchedText& text,
+                          StyleMap& map, Sink& sink) {
   for (size_t i = 0; i < table.size(); ++i) {
     const TokenRule& rule = table[i];
     if (rule.type != kNormalType) continue;  // DELIMETER rules are read but never applied
@@ -78,13 +84,48 @@ StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
       continue;
     }
     try {
-      PaintMatches(pattern, first, last, i, rule.style, map, sink);
+      PaintMatches(pattern, text.first, text.last, i, rule.style, map, sink);
     } catch (const boost::regex_error& e) {
       // A runaway pattern or a very long token: what was written stays, later rules still run.
       sink.RuleFailed(i, RuleFailure::matchingLimit, e.what());
     }
   }
-  return map;
+}
+
+// The compiled patterns held at once: a rule file of many or huge patterns is painted a group
+// at a time, each group over the whole text.
+constexpr size_t kMaxRulesInGroup = 32;
+constexpr size_t kMaxPatternBytesInGroup = 64 * 1024;
+
+// Paints the rules a group at a time, window by window within a group. False when a group
+// found a match that window-by-window painting cannot place (the map is then partly painted).
+bool PaintGroupsInWindows(const std::vector<TokenRule>& table, const MatchedText& text,
+                          StyleMap& map, size_t window) {
+  std::vector<CompiledRule> group;
+  size_t patternBytes = 0;
+  auto paintGroup = [&] {
+    const bool painted = PaintInWindows(group, text.first, text.last, map, window);
+    group.clear();
+    patternBytes = 0;
+    return painted;
+  };
+  for (const TokenRule& rule : table) {
+    if (rule.type != kNormalType) continue;
+    CompiledRule compiled;
+    try {
+      compiled.pattern.assign(rule.regex.c_str());
+    } catch (const boost::regex_error&) {
+      continue;  // a refused pattern contributes nothing
+    }
+    compiled.style = rule.style;
+    if (!group.empty() && (group.size() == kMaxRulesInGroup ||
+                           patternBytes + rule.regex.size() > kMaxPatternBytesInGroup)) {
+      if (!paintGroup()) return false;
+    }
+    patternBytes += rule.regex.size();
+    group.push_back(std::move(compiled));
+  }
+  return paintGroup();
 }
 
 }  // namespace
@@ -110,16 +151,32 @@ std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dar
   return table;
 }
 
+StyleMap ComputeStyleMapInWindows(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
+                                  const std::string& text, size_t window) {
+  StyleMap map(length);
+  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
+  const MatchedText matched(text, map);
+  if (!PaintGroupsInWindows(table, matched, map, window)) {
+    // Rare: a capture behind the window where its match was found. Start again, rule by rule.
+    map.Paint(0, static_cast<size_t>(map.length()), 0);
+    SilentSink sink;
+    PaintOneAfterAnother(table, matched, map, sink);
+  }
+  return map;
+}
+
 StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
                          const std::string& text) {
-  SilentSink sink;
-  return Compute(rules, dark, length, text, sink);
+  return ComputeStyleMapInWindows(rules, dark, length, text, kPaintWindow);
 }
 
 StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
                          const std::string& text, StyleMapObserver& observer) {
+  StyleMap map(length);
+  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
   ObserverSink sink{observer};
-  return Compute(rules, dark, length, text, sink);
+  PaintOneAfterAnother(table, MatchedText(text, map), map, sink);
+  return map;
 }
 
 }  // namespace Velmoric

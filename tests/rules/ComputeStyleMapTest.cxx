@@ -136,6 +136,12 @@ TEST(ComputeStyleMapTest, MapsTheBytesThatEachRuleCovers) {
     SCOPED_TRACE(c.what);
     Rules rules(c.rules);
     EXPECT_EQ(Entries(ComputeStyleMap(rules.element(), c.dark, c.length, c.text)), c.entries);
+    for (size_t window : {1, 2, 3}) {
+      EXPECT_EQ(
+          Entries(ComputeStyleMapInWindows(rules.element(), c.dark, c.length, c.text, window)),
+          c.entries)
+          << "window " << window;
+    }
   }
 }
 
@@ -170,6 +176,60 @@ TEST(ComputeStyleMapTest, ObserverSeesEverySpanInOrderAndTheSameMap) {
   ASSERT_EQ(recorder.failures.size(), 1u);
   EXPECT_EQ(recorder.failures[0].first, 1u);
   EXPECT_EQ(recorder.failures[0].second, RuleFailure::patternRefused);
+}
+
+struct Silent final : StyleMapObserver {
+  void SpanWritten(size_t, size_t, size_t) override {}
+  void RuleFailed(size_t, RuleFailure, const char*) override {}
+};
+
+// Painting window by window must give the map of painting rule by rule, whatever the window:
+// matches that cross windows, captures ahead of or behind their match, rules that stop early,
+// and more rules than one group holds.
+TEST(ComputeStyleMapTest, EveryWindowGivesTheMapOfRuleByRule) {
+  std::string manyRules;
+  for (int k = 0; k < 40; ++k) manyRules += Token("[a-z]{" + std::to_string(k % 7 + 1) + "}", k);
+  const std::string script =
+      "/* block\n comment */ func main() {\n  if (x == 0x1F) return \"a // b\"; // note\n}\n";
+  struct Case {
+    const char* what;
+    std::string rules;
+    std::string text;
+  } cases[] = {
+      {"a long match under later rules",
+       Token("/\\*[\\s\\S]*?\\*/", 1) + Token("[a-z]+", 2) + Token("\\s+", 3),
+       "ab /* cd ef\n gh */ ij /* kl"},
+      {"default-like rules",
+       Token("\\b[a-z]+\\b", 1) + Token("\\b(func|if|return)\\b", 2) +
+           Token("\\b(0x[0-9A-F]+|\\d+)\\b", 3) + Token("&quot;[^&quot;]*&quot;", 4) +
+           Token("//.*", 5) + Token("/\\*[\\s\\S]*?\\*/", 6),
+       script},
+      {"a capture ahead of its match", Token("(?=(\\w\\w\\w))\\w", 1) + Token("b", 2), "abcdef ab"},
+      {"a capture behind its match", Token("(x)|(?<=(abx))c", 1) + Token("a", 2), "abxc abxc"},
+      {"groups out of order and nested", Token("(?=.(b))(a)((c)d)?", 1) + Token("c", 2),
+       "abcd acd abab"},
+      {"empty matches", Token("\\b", 1) + Token("x*", 2) + Token("(y?)", 3), "xx yy x"},
+      {"a rule that stops at the library's limit",
+       Token("a|(?:x+x+)+y", 5) + Token(" ", 7) + Token("a+", 8),
+       "a a " + std::string(40, 'x') + " aa a"},
+      {"more rules than one group holds", manyRules, "abcdefghijklmnopqrstuvwxyz abc de"},
+      {"a pattern longer than one group holds",
+       Token("b", 1) + Token("(?#" + std::string(70000, 'z') + ")a", 2) + Token("c", 3), "abcabc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rules rules(c.rules);
+    const int32_t length = static_cast<int32_t>(c.text.size());
+    Silent silent;
+    const std::vector<int32_t> expected =
+        Entries(ComputeStyleMap(rules.element(), false, length, c.text, silent));
+    EXPECT_EQ(Entries(ComputeStyleMap(rules.element(), false, length, c.text)), expected);
+    for (size_t window = 0; window <= c.text.size() + 1; ++window) {
+      EXPECT_EQ(Entries(ComputeStyleMapInWindows(rules.element(), false, length, c.text, window)),
+                expected)
+          << "window " << window;
+    }
+  }
 }
 
 TEST(ComputeStyleMapTest, MatchingLimitKeepsEarlierSpansAndLaterRules) {
