@@ -9,12 +9,12 @@ namespace {
 
 using Iterator = std::string::const_iterator;
 
-// Where a rule stands in its matches: the current match, the bytes that its spans cover and
-// whether some of them have been painted already.
+// Where a rule stands in its matches: the spans of the current match, the bytes they cover
+// and whether some of them have been painted already.
 class MatchCursor {
  public:
   MatchCursor(const CompiledRule& rule, Iterator first, Iterator last)
-      : style_(rule.style), first_(first) {
+      : style_(rule.style), first_(first), spans_(std::max<size_t>(rule.pattern.mark_count(), 1)) {
     try {
       it_ = boost::sregex_iterator(first, last, rule.pattern);
     } catch (const boost::regex_error&) {
@@ -26,21 +26,26 @@ class MatchCursor {
   // Paints the part of the rule's matches that falls in [begin, end), where begin is where the
   // last window ended. False when a match reaches back before begin.
   bool PaintWindow(size_t begin, size_t end, StyleMap& map) {
-    while (it_ != boost::sregex_iterator()) {
-      if (from_ == to_) {  // nothing to paint in this match
+    while (!done_) {
+      if (count_ == 0) {  // nothing to paint in this match
         Advance();
         continue;
       }
-      if (!started_ && from_ < begin) return false;
       if (from_ >= end) return true;
-      ForEachSpan([&](size_t position, size_t length) {
-        const size_t a = std::max(position, begin);
-        const size_t b = std::min(position + length, end);
-        if (a < b) map.Paint(a, b - a, style_);
-      });
-      if (to_ > end) {
-        started_ = true;
-        return true;
+      if (from_ >= begin && to_ <= end) {
+        for (size_t i = 0; i < count_; ++i) map.Paint(spans_[i].position, spans_[i].length, style_);
+      } else {
+        if (!started_ && from_ < begin) return false;
+        for (size_t i = 0; i < count_; ++i) {
+          const Span& span = spans_[i];
+          const size_t a = std::max(span.position, begin);
+          const size_t b = std::min(span.position + span.length, end);
+          if (a < b) map.Paint(a, b - a, style_);
+        }
+        if (to_ > end) {
+          started_ = true;
+          return true;
+        }
       }
       Advance();
     }
@@ -48,23 +53,10 @@ class MatchCursor {
   }
 
  private:
-  // The spans that the current match paints: its non-empty groups, or the whole match when
-  // the pattern has none.
-  template <typename Visit>
-  void ForEachSpan(Visit&& visit) const {
-    const boost::smatch& match = *it_;
-    auto span = [&](const boost::ssub_match& group) {
-      if (!group.matched || group.second == group.first) return;
-      visit(static_cast<size_t>(group.first - first_),
-            static_cast<size_t>(group.second - group.first));
-    };
-    const size_t groups = match.size() - 1;
-    if (groups == 0) {
-      span(match[0]);
-    } else {
-      for (size_t g = 1; g <= groups; ++g) span(match[static_cast<int>(g)]);
-    }
-  }
+  struct Span {
+    size_t position;
+    size_t length;
+  };
 
   void Advance() {
     try {
@@ -76,21 +68,36 @@ class MatchCursor {
     Measure();
   }
 
+  // Reads the spans that the current match paints: its non-empty groups, or the whole match
+  // when the pattern has none.
   void Measure() {
-    from_ = to_ = 0;
-    if (it_ == boost::sregex_iterator()) return;
-    bool any = false;
-    ForEachSpan([&](size_t position, size_t length) {
-      from_ = any ? std::min(from_, position) : position;
-      to_ = std::max(to_, position + length);
-      any = true;
-    });
+    count_ = 0;
+    done_ = it_ == boost::sregex_iterator();
+    if (done_) return;
+    const boost::smatch& match = *it_;
+    auto add = [&](const boost::ssub_match& group) {
+      if (!group.matched || group.second == group.first) return;
+      const size_t position = static_cast<size_t>(group.first - first_);
+      const size_t length = static_cast<size_t>(group.second - group.first);
+      from_ = count_ == 0 ? position : std::min(from_, position);
+      to_ = count_ == 0 ? position + length : std::max(to_, position + length);
+      spans_[count_++] = {position, length};
+    };
+    const size_t groups = std::min(match.size() - 1, spans_.size());
+    if (groups == 0) {
+      add(match[0]);
+    } else {
+      for (size_t g = 1; g <= groups; ++g) add(match[static_cast<int>(g)]);
+    }
   }
 
   int32_t style_;
   Iterator first_;
   boost::sregex_iterator it_;
-  size_t from_ = 0;  // the current match's spans cover bytes from_ to to_ - 1
+  bool done_ = false;
+  std::vector<Span> spans_;  // room for every group of the pattern
+  size_t count_ = 0;         // spans of the current match
+  size_t from_ = 0;          // the spans cover bytes from_ to to_ - 1
   size_t to_ = 0;
   bool started_ = false;  // the current match has been painted up to the window's start
 };

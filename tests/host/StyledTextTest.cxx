@@ -23,6 +23,8 @@ TEST(StyledTextTest, MarksTheFirstByteAndEveryChangeOfStyle) {
       {"one run", "abc", {4, 4, 4}, "{4}abc"},
       {"a change at every byte", "abc", {1, 2, 1}, "{1}a{2}b{1}c"},
       {"bytes beyond the styles are style 0", "abcd", {3, 0}, "{3}a{0}bcd"},
+      {"bytes beyond the styles after another style", "abc", {3}, "{3}a{0}bc"},
+      {"styles beyond the text are not shown", "ab", {1, 1, 2}, "{1}ab"},
       {"the extremes of a style number",
        "ab",
        {INT32_MIN, INT32_MAX},
