@@ -44,57 +44,65 @@ const std::array<Marker, 256>& ByteMarkers() {
   return markers;
 }
 
-Marker MarkerOf(int32_t style) {
-  return Marker(style);
-}
-const Marker& MarkerOf(unsigned char style) {
-  return ByteMarkers()[style];
-}
-
-// Calls visit(style, start, end) for each run of bytes of one style, in order; the bytes of
-// text beyond count styles have style 0.
-template <typename Style, typename Visit>
-void ForEachRun(size_t size, const Style* styles, size_t count, Visit&& visit) {
-  const size_t covered = std::min(size, count);
-  size_t start = 0;
-  while (start < covered) {
-    const Style style = styles[start];
-    size_t end = start + 1;
-    while (end < covered && styles[end] == style) ++end;
-    if (end == covered && style == 0) end = size;  // the bytes without a style continue the run
-    visit(style, start, end);
-    start = end;
+// Sized exactly, then written byte by byte, with a marker where the style changes. The bytes
+// of text beyond count styles have style 0.
+template <typename Style, typename MarkerOf>
+std::string Render(std::string_view text, const Style* styles, size_t count, MarkerOf markerOf) {
+  const size_t covered = std::min(text.size(), count);
+  const bool tail = covered < text.size();
+  size_t size = text.size();
+  if (covered > 0) {
+    Style previous = styles[0];
+    size += markerOf(previous).size();
+    for (size_t i = 1; i < covered; ++i) {
+      if (styles[i] != previous) {
+        previous = styles[i];
+        size += markerOf(previous).size();
+      }
+    }
+    if (tail && previous != Style{0}) size += markerOf(Style{0}).size();
+  } else if (tail) {
+    size += markerOf(Style{0}).size();
   }
-  if (start < size) visit(Style{0}, start, size);
-}
 
-// The output is sized once, exactly, then written a run at a time.
-template <typename Style>
-std::string Render(std::string_view text, const Style* styles, size_t count) {
-  size_t size = 0;
-  ForEachRun(text.size(), styles, count, [&](Style style, size_t start, size_t end) {
-    size += MarkerOf(style).size() + (end - start);
-  });
-  std::string out = ZeroFilledString(size);
+  // Markers are copied whole: the slack after the text takes what lies past a marker's end.
+  std::string out = ZeroFilledString(size + kLongestMarker);
   char* at = out.data();
-  ForEachRun(text.size(), styles, count, [&](Style style, size_t start, size_t end) {
-    const auto& marker = MarkerOf(style);
-    std::memcpy(at, marker.data(), marker.size());
+  auto mark = [&](Style style) {
+    const Marker& marker = markerOf(style);
+    std::memcpy(at, marker.data(), kLongestMarker);
     at += marker.size();
-    std::memcpy(at, text.data() + start, end - start);
-    at += end - start;
-  });
+  };
+  if (covered > 0) {
+    Style previous = styles[0];
+    mark(previous);
+    *at++ = text[0];
+    for (size_t i = 1; i < covered; ++i) {
+      if (styles[i] != previous) {
+        previous = styles[i];
+        mark(previous);
+      }
+      *at++ = text[i];
+    }
+    if (tail && previous != Style{0}) mark(Style{0});
+  } else if (tail) {
+    mark(Style{0});
+  }
+  if (tail) std::memcpy(at, text.data() + covered, text.size() - covered);
+  out.resize(size);
   return out;
 }
 
 }  // namespace
 
 std::string RenderStyled(std::string_view text, const std::vector<int32_t>& styles) {
-  return Render(text, styles.data(), styles.size());
+  return Render(text, styles.data(), styles.size(), [](int32_t style) { return Marker(style); });
 }
 
 std::string RenderStyled(std::string_view text, std::string_view styleBytes) {
-  return Render(text, reinterpret_cast<const unsigned char*>(styleBytes.data()), styleBytes.size());
+  const std::array<Marker, 256>& markers = ByteMarkers();
+  return Render(text, reinterpret_cast<const unsigned char*>(styleBytes.data()), styleBytes.size(),
+                [&](unsigned char style) -> const Marker& { return markers[style]; });
 }
 
 }  // namespace Velmoric
