@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 #include <boost/regex.hpp>
 
+#include "rules/MatchSpans.h"
 #include "rules/WindowedPainting.h"
 
 namespace Velmoric {
@@ -40,22 +41,11 @@ template <typename Sink>
 void PaintMatches(const boost::regex& pattern, std::string::const_iterator first,
                   std::string::const_iterator last, size_t ruleIndex, int32_t style, StyleMap& map,
                   Sink& sink) {
-  auto paint = [&](const boost::ssub_match& span) {
-    const size_t length = static_cast<size_t>(span.second - span.first);
-    if (!span.matched || length == 0) return;
-    const size_t position = static_cast<size_t>(span.first - first);
-    map.Paint(position, length, style);
-    sink.SpanWritten(ruleIndex, position, length);
-  };
   for (boost::sregex_iterator it(first, last, pattern), end; it != end; ++it) {
-    const boost::smatch& match = *it;
-    // The group count belongs to the pattern, not to the groups that this match filled.
-    const size_t groups = match.size() - 1;
-    if (groups == 0) {
-      paint(match[0]);
-    } else {
-      for (size_t g = 1; g <= groups; ++g) paint(match[static_cast<int>(g)]);
-    }
+    ForEachPaintedSpan(*it, first, [&](size_t position, size_t length) {
+      map.Paint(position, length, style);
+      sink.SpanWritten(ruleIndex, position, length);
+    });
   }
 }
 

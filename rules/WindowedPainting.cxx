@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "rules/MatchSpans.h"
+
 namespace Velmoric {
 
 namespace {
@@ -14,7 +16,7 @@ using Iterator = std::string::const_iterator;
 class MatchCursor {
  public:
   MatchCursor(const CompiledRule& rule, Iterator first, Iterator last)
-      : style_(rule.style), first_(first), spans_(std::max<size_t>(rule.pattern.mark_count(), 1)) {
+      : style_(rule.style), first_(first) {
     try {
       it_ = boost::sregex_iterator(first, last, rule.pattern);
     } catch (const boost::regex_error&) {
@@ -68,34 +70,26 @@ class MatchCursor {
     Measure();
   }
 
-  // Reads the spans that the current match paints: its non-empty groups, or the whole match
-  // when the pattern has none.
+  // Reads the spans that the current match paints and the bytes they cover.
   void Measure() {
     count_ = 0;
     done_ = it_ == boost::sregex_iterator();
     if (done_) return;
     const boost::smatch& match = *it_;
-    auto add = [&](const boost::ssub_match& group) {
-      if (!group.matched || group.second == group.first) return;
-      const size_t position = static_cast<size_t>(group.first - first_);
-      const size_t length = static_cast<size_t>(group.second - group.first);
+    // Room for every group, made once: a match never has more spans than groups, or one.
+    if (spans_.size() < match.size()) spans_.resize(match.size());
+    ForEachPaintedSpan(match, first_, [&](size_t position, size_t length) {
       from_ = count_ == 0 ? position : std::min(from_, position);
       to_ = count_ == 0 ? position + length : std::max(to_, position + length);
       spans_[count_++] = {position, length};
-    };
-    const size_t groups = std::min(match.size() - 1, spans_.size());
-    if (groups == 0) {
-      add(match[0]);
-    } else {
-      for (size_t g = 1; g <= groups; ++g) add(match[static_cast<int>(g)]);
-    }
+    });
   }
 
   int32_t style_;
   Iterator first_;
   boost::sregex_iterator it_;
   bool done_ = false;
-  std::vector<Span> spans_;  // room for every group of the pattern
+  std::vector<Span> spans_;  // room for the spans of any match of the pattern
   size_t count_ = 0;         // spans of the current match
   size_t from_ = 0;          // the spans cover bytes from_ to to_ - 1
   size_t to_ = 0;
