@@ -44,51 +44,50 @@ const std::array<Marker, 256>& ByteMarkers() {
   return markers;
 }
 
-// Sized exactly, then written byte by byte, with a marker where the style changes. The bytes
-// of text beyond count styles have style 0.
-template <typename Style, typename MarkerOf>
-std::string Render(std::string_view text, const Style* styles, size_t count, MarkerOf markerOf) {
-  const size_t covered = std::min(text.size(), count);
-  const bool tail = covered < text.size();
-  size_t size = text.size();
-  if (covered > 0) {
-    Style previous = styles[0];
-    size += markerOf(previous).size();
-    for (size_t i = 1; i < covered; ++i) {
-      if (styles[i] != previous) {
-        previous = styles[i];
-        size += markerOf(previous).size();
-      }
-    }
-    if (tail && previous != Style{0}) size += markerOf(Style{0}).size();
-  } else if (tail) {
-    size += markerOf(Style{0}).size();
-  }
-
-  // Markers are copied whole: the slack after the text takes what lies past a marker's end.
-  std::string out = ZeroFilledString(size + kLongestMarker);
-  char* at = out.data();
-  auto mark = [&](Style style) {
-    const Marker& marker = markerOf(style);
-    std::memcpy(at, marker.data(), kLongestMarker);
-    at += marker.size();
-  };
+// Walks the bytes that have a style: mark(style) wherever a marker goes, then copy(i) for
+// byte i. The bytes of text beyond count styles have style 0; their marker, when one is due,
+// is the last mark, and they are left to the caller.
+template <typename Style, typename Mark, typename Copy>
+void WalkStyled(size_t size, const Style* styles, size_t count, Mark mark, Copy copy) {
+  const size_t covered = std::min(size, count);
   if (covered > 0) {
     Style previous = styles[0];
     mark(previous);
-    *at++ = text[0];
+    copy(size_t{0});
     for (size_t i = 1; i < covered; ++i) {
       if (styles[i] != previous) {
         previous = styles[i];
         mark(previous);
       }
-      *at++ = text[i];
+      copy(i);
     }
-    if (tail && previous != Style{0}) mark(Style{0});
-  } else if (tail) {
+    if (covered < size && previous != Style{0}) mark(Style{0});
+  } else if (covered < size) {
     mark(Style{0});
   }
-  if (tail) std::memcpy(at, text.data() + covered, text.size() - covered);
+}
+
+// Sized exactly, then written byte by byte.
+template <typename Style, typename MarkerOf>
+std::string Render(std::string_view text, const Style* styles, size_t count, MarkerOf markerOf) {
+  size_t size = text.size();
+  WalkStyled(
+      text.size(), styles, count, [&](Style style) { size += markerOf(style).size(); },
+      [](size_t) {});
+
+  // Markers are copied whole: the slack after the text takes what lies past a marker's end.
+  std::string out = ZeroFilledString(size + kLongestMarker);
+  char* at = out.data();
+  WalkStyled(
+      text.size(), styles, count,
+      [&](Style style) {
+        const Marker& marker = markerOf(style);
+        std::memcpy(at, marker.data(), kLongestMarker);
+        at += marker.size();
+      },
+      [&](size_t i) { *at++ = text[i]; });
+  const size_t covered = std::min(text.size(), count);
+  if (covered < text.size()) std::memcpy(at, text.data() + covered, text.size() - covered);
   out.resize(size);
   return out;
 }
