@@ -48,9 +48,9 @@ class LexAccessor {
     const Sci_PositionU end = position + 1;  // wraps to 0 for the position before 0
     if (end <= startSeg) return;
     // A walk colours one character at a time: a short run that fits goes straight in.
-    if (end - startSeg == 1 && validLen + 1 < bufferSize) {
-      startSeg = end;
-      styleBuf[validLen++] = static_cast<char>(style & 0xFF);
+    if (end - startSeg == 1 && RunRoom() > 0) {
+      *NextRun() = static_cast<char>(style & 0xFF);
+      AddRuns(1);
       return;
     }
     ColourRun(end, style);
