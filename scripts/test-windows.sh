@@ -5,11 +5,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows}
 
-tinyxml2=$("$root/scripts/setup-windows.sh" "$build" | tail -n 1)
+tinyxml2=$("$root/scripts/setup-windows.sh" | tail -n 1)
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
+# Wine names Windows files in the Unix locale's encoding: without UTF-8 it cannot name every
+# file that a Windows user can.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # One Wine prefix for the whole run, made once.
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
