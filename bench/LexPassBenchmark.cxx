@@ -27,6 +27,7 @@
 #include "plugin/HostMessages.h"
 #include "rules/ComputeStyleMap.h"
 #include "rules/DefaultRuleDocument.h"
+#include "rules/MatchSearch.h"
 
 namespace fs = std::filesystem;
 
@@ -75,9 +76,7 @@ size_t ScanWithDefaultPatterns(const std::string& script) {
   for (const std::string& source : Defaults().patterns) {
     const boost::regex pattern(source.c_str());
     try {
-      for (boost::sregex_iterator it(script.begin(), script.end(), pattern), end; it != end; ++it) {
-        ++matches;
-      }
+      for (MatchSearch search(pattern, script.begin(), script.end()); search.Next();) ++matches;
     } catch (const boost::regex_error&) {
       // the library's limit, as the pass meets it
     }

@@ -1,24 +1,37 @@
-// Fuzzes the lex pass through the substitute editor: the document's bytes and code page, the
-// view's text and the length it reports, the host's answers, and the range the editor asks for.
+// Fuzzes the lex pass through the substitute editor: the rule file, the document's bytes and
+// code page, the view's text and the length it reports, the host's answers, and the range the
+// editor asks for. When the header says so, the input after it starts with a rule document
+// that ends at its first zero byte; otherwise the pass reads the default rule file.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "host/SubstituteEditor.h"
 #include "host/TempDirectory.h"
+#include "rules/DefaultRuleDocument.h"
 
 namespace {
 
 constexpr size_t kHeader = 16;
 constexpr size_t kMaxText = 4096;
+// With rules of the input's own, patterns may run up to the library's complexity limit at every
+// position: a shorter text keeps each run quick.
+constexpr size_t kMaxTextWithOwnRules = 512;
 constexpr int kCodePages[] = {65001, 1252, 932, 936, 949, 950, 1361, 0};
 constexpr int kViews[] = {0, 1, 2, -1};
 
+Velmoric::TempDirectory& Home() {
+  static Velmoric::TempDirectory home;
+  return home;
+}
+
 // One editor for the whole run, started as the host starts it, with the default rule file.
 Velmoric::SubstituteEditor& Editor() {
-  static Velmoric::TempDirectory home;
+  static Velmoric::TempDirectory& home = Home();
   static Velmoric::SubstituteEditor editor(VELMORIC_LIBRARY_PATH);
   static const bool started = [] {
     editor.settings.configDirectory = home.path().u16string();
@@ -27,6 +40,15 @@ Velmoric::SubstituteEditor& Editor() {
   }();
   if (!started) __builtin_trap();
   return editor;
+}
+
+// Replaces the rule file when the input asks for other rules than the last one did.
+void UseRules(std::string_view document) {
+  static std::string written(Velmoric::defaultRuleDocument);
+  if (document == written) return;
+  std::ofstream(Home().path() / "Velmoric.xml", std::ios::binary | std::ios::trunc)
+      .write(document.data(), static_cast<std::streamsize>(document.size()));
+  written = document;
 }
 
 uint32_t Read32(const uint8_t* bytes) {
@@ -45,8 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   editor.settings.dark = (data[2] & 1) != 0;
   editor.settings.background = static_cast<LRESULT>(Read32(data + 4)) << ((data[2] & 2) ? 32 : 0);
 
+  std::string_view input(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
+  std::string_view rules(Velmoric::defaultRuleDocument);
+  if (data[2] & 16) {
+    const size_t zero = input.find('\0');
+    if (zero == std::string_view::npos) return 0;
+    rules = input.substr(0, zero);
+    input.remove_prefix(zero + 1);
+    if (input.size() > kMaxTextWithOwnRules) return 0;
+  }
+  UseRules(rules);
+
   // The rest is the document, then the view's text, split where the header says.
-  const std::string rest(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
+  const std::string rest(input);
   const size_t split = rest.empty() ? 0 : data[3] % (rest.size() + 1);
   auto styled = std::make_unique<Velmoric::Document>(rest.substr(0, split), codePage);
   auto shown = std::make_unique<Velmoric::Document>(

@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 #include <boost/regex.hpp>
 
+#include "rules/MatchSearch.h"
 #include "rules/MatchSpans.h"
 #include "rules/WindowedPainting.h"
 
@@ -41,8 +42,8 @@ template <typename Sink>
 void PaintMatches(const boost::regex& pattern, std::string::const_iterator first,
                   std::string::const_iterator last, size_t ruleIndex, int32_t style, StyleMap& map,
                   Sink& sink) {
-  for (boost::sregex_iterator it(first, last, pattern), end; it != end; ++it) {
-    ForEachPaintedSpan(*it, first, [&](size_t position, size_t length) {
+  for (MatchSearch search(pattern, first, last); search.Next();) {
+    ForEachPaintedSpan(search.Match(), first, [&](size_t position, size_t length) {
       map.Paint(position, length, style);
       sink.SpanWritten(ruleIndex, position, length);
     });

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rules/MatchSearch.h"
 #include "rules/MatchSpans.h"
 
 namespace Velmoric {
@@ -16,13 +17,8 @@ using Iterator = std::string::const_iterator;
 class MatchCursor {
  public:
   MatchCursor(const CompiledRule& rule, Iterator first, Iterator last)
-      : style_(rule.style), first_(first) {
-    try {
-      it_ = boost::sregex_iterator(first, last, rule.pattern);
-    } catch (const boost::regex_error&) {
-      it_ = boost::sregex_iterator();  // the first search hit the library's limit
-    }
-    Measure();
+      : style_(rule.style), first_(first), search_(rule.pattern, first, last) {
+    Advance();
   }
 
   // Paints the part of the rule's matches that falls in [begin, end), where begin is where the
@@ -62,9 +58,9 @@ class MatchCursor {
 
   void Advance() {
     try {
-      ++it_;
+      done_ = !search_.Next();
     } catch (const boost::regex_error&) {
-      it_ = boost::sregex_iterator();  // the rule stops, what it painted stays
+      done_ = true;  // the rule stops, what it painted stays
     }
     started_ = false;
     Measure();
@@ -73,9 +69,8 @@ class MatchCursor {
   // Reads the spans that the current match paints and the bytes they cover.
   void Measure() {
     count_ = 0;
-    done_ = it_ == boost::sregex_iterator();
     if (done_) return;
-    const boost::smatch& match = *it_;
+    const boost::smatch& match = search_.Match();
     // Room for every group, made once: a match never has more spans than groups, or one.
     if (spans_.size() < match.size()) spans_.resize(match.size());
     ForEachPaintedSpan(match, first_, [&](size_t position, size_t length) {
@@ -87,7 +82,7 @@ class MatchCursor {
 
   int32_t style_;
   Iterator first_;
-  boost::sregex_iterator it_;
+  MatchSearch search_;
   bool done_ = false;
   std::vector<Span> spans_;  // room for the spans of any match of the pattern
   size_t count_ = 0;         // spans of the current match

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, with AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs each from its seed corpus with a fixed seed and a fixed number of runs, after its
-# regression inputs. Any crash, leak, hang or sanitizer report fails; the input that found it
-# is left in the build tree's artifacts/ and belongs in fuzz/regressions/<target>/.
+# regression inputs. Every target's input holds a rule document, so every run takes the
+# dictionary of the pattern language and the document's names. Any crash, leak, hang or
+# sanitizer report fails; the input that found it is left in the build tree's artifacts/ and
+# belongs in fuzz/regressions/<target>/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -34,7 +36,7 @@ run() {
   # New inputs go to a scratch corpus; the seeds in the repository stay as they are.
   local log="$build/artifacts/$target.log"
   if "$fuzzer" -seed=1 -runs="$runs" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
+    -dict="$root/fuzz/dictionaries/rule-document.dict" -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
     "$work" "$root/fuzz/corpus/$corpus" >"$log" 2>&1; then
     grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
   else

@@ -17,8 +17,13 @@ namespace {
 class History final : public StyleMapObserver {
  public:
   explicit History(size_t length) : writers_(length) {}
+  // A rule that writes a byte again (nested groups, or a match found a second time) changes
+  // nothing: it is listed once.
   void SpanWritten(size_t rule, size_t position, size_t length) override {
-    for (size_t p = position; p < position + length; ++p) writers_[p].push_back(rule);
+    for (size_t p = position; p < position + length; ++p) {
+      std::vector<size_t>& writers = writers_[p];
+      if (writers.empty() || writers.back() != rule) writers.push_back(rule);
+    }
   }
   void RuleFailed(size_t rule, RuleFailure failure, const char* message) override {
     failures_.push_back({rule, failure, message});

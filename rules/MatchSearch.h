@@ -1,0 +1,66 @@
+// The matches of one pattern over a text, left to right.
+#ifndef VELMORIC_RULES_MATCHSEARCH_H
+#define VELMORIC_RULES_MATCHSEARCH_H
+
+#include <string>
+
+#include <boost/regex.hpp>
+
+namespace Velmoric {
+
+// Visits the matches of a pattern as repeated searches over the text, each given the start of
+// the text as its base so that ^, \b and look-behind see the bytes before where it starts.
+//
+// A search normally starts where the last match ended, and after an empty match it may not
+// find an empty match at the same place again. \K can make a match consume nothing without
+// being empty (its start lies past its end, or the whole match lies behind the point where its
+// search began); the next search then starts one byte further on, since searching from the
+// same place would find the same match for ever. boost::sregex_iterator cannot do that.
+//
+// Next throws boost::regex_error when matching runs past the library's limits; the search is
+// then over.
+class MatchSearch {
+ public:
+  using Iterator = std::string::const_iterator;
+
+  MatchSearch(const boost::regex& pattern, Iterator first, Iterator last)
+      : pattern_(&pattern), first_(first), last_(last), next_(first) {}
+
+  // Finds the next match; false when there is none.
+  bool Next() {
+    if (done_) return false;
+    done_ = true;  // stays so if the search throws
+    boost::match_flag_type flags = boost::regex_constants::match_default;
+    if (next_ != first_)
+      flags |= boost::regex_constants::match_prev_avail | boost::regex_constants::match_not_bob;
+    if (notInitialNull_) flags |= boost::regex_constants::match_not_initial_null;
+    const Iterator searchStart = next_;
+    if (!boost::regex_search(searchStart, last_, match_, *pattern_, flags, first_)) return false;
+    const Iterator start = match_[0].first;
+    const Iterator end = match_[0].second;
+    notInitialNull_ = start == end;
+    if (start != end && end == searchStart) {
+      if (searchStart == last_) return true;  // and nothing after it
+      next_ = searchStart + 1;
+    } else {
+      next_ = end;
+    }
+    done_ = false;
+    return true;
+  }
+
+  const boost::smatch& Match() const { return match_; }
+
+ private:
+  const boost::regex* pattern_;
+  Iterator first_;
+  Iterator last_;
+  Iterator next_;  // where the next search starts
+  bool notInitialNull_ = false;
+  bool done_ = false;
+  boost::smatch match_;
+};
+
+}  // namespace Velmoric
+
+#endif
