@@ -53,27 +53,42 @@ const std::string& Script(const Text& text) {
   return script;
 }
 
-// The default rules, read once: benchmarks time what a pass does with them.
-struct DefaultRules {
+// A rule document, read once: benchmarks time what a pass does with its rules.
+struct RuleSet {
+  std::string name;
+  std::string text;
   tinyxml2::XMLDocument document;
   const tinyxml2::XMLElement* rules = nullptr;
   std::vector<std::string> patterns;
-  DefaultRules() {
-    document.Parse(defaultRuleDocument.data(), defaultRuleDocument.size());
+
+  RuleSet(std::string name_, std::string text_) : name(std::move(name_)), text(std::move(text_)) {
+    document.Parse(text.data(), text.size());
     rules = FindRulesElement(document);
     for (const TokenRule& rule : ReadRuleTable(rules, false)) patterns.push_back(rule.regex);
   }
 };
 
-const DefaultRules& Defaults() {
-  static const DefaultRules defaults;
-  return defaults;
+enum class Rules { defaults, withLookBehindCapture };
+
+const RuleSet& RulesOf(Rules which) {
+  static const RuleSet defaults("default rules", std::string(defaultRuleDocument));
+  // A capture inside a look-behind: its span lies before the match that holds it.
+  static const RuleSet withLookBehind("default rules + (?<=(\\w))\\(", [] {
+    std::string text(defaultRuleDocument);
+    const std::string token =
+        "<Token name=\"Before a call\" type=\"NORMAL\" regex=\"(?&lt;=(\\w))\\(\" "
+        "lightStyle=\"3\" darkStyle=\"4\" />\n";
+    text.insert(text.find("</Velmoric>"), token);
+    return text;
+  }());
+  return which == Rules::defaults ? defaults : withLookBehind;
 }
 
-// Compiling each default pattern and visiting every match, with Boost.Regex and nothing else.
-size_t ScanWithDefaultPatterns(const std::string& script) {
+// Compiling each pattern of a rule set and visiting every match, with Boost.Regex and nothing
+// else.
+size_t ScanWithPatterns(const RuleSet& rules, const std::string& script) {
   size_t matches = 0;
-  for (const std::string& source : Defaults().patterns) {
+  for (const std::string& source : rules.patterns) {
     const boost::regex pattern(source.c_str());
     try {
       for (MatchSearch search(pattern, script.begin(), script.end()); search.Next();) ++matches;
@@ -84,15 +99,16 @@ size_t ScanWithDefaultPatterns(const std::string& script) {
   return matches;
 }
 
-// The editor with the built library, the default rule file and the text shown in the main
-// view. The document and the views keep what they receive, without a record of every call.
+// The editor with the built library, a rule file and the text shown in the main view. The
+// document and the views keep what they receive, without a record of every call.
 class Session {
  public:
-  explicit Session(const Text& text)
+  Session(const Text& text, const RuleSet& rules)
       : editor_(fs::path(VELMORIC_LIBRARY_PATH)), document_(Script(text), text.CodePage()) {
     editor_.settings.configDirectory = home_.path().u16string();
     editor_.recordDocuments = false;
     if (!editor_.Start()) throw std::runtime_error(editor_.error());
+    std::ofstream(home_.path() / "Velmoric.xml", std::ios::binary | std::ios::trunc) << rules.text;
     editor_.Show(SubstituteEditor::kMainView, document_);
   }
   // SCI_COLOURISE from position 0 to the end: the editor calls Lex, which styles it all.
@@ -136,9 +152,10 @@ void Report(benchmark::State& state, const std::string& kind, const Series& seri
 // The floor, ComputeStyleMap and the whole lex pass, measured in turn in every round (in a
 // rotating order), so that a slow moment of the machine weighs on all three alike; each ratio
 // is the median of the rounds' ratios.
-void SideBySide(benchmark::State& state, Text text) {
+void SideBySide(benchmark::State& state, Text text, Rules which) {
+  const RuleSet& rules = RulesOf(which);
   const std::string& script = Script(text);
-  Session session(text);
+  Session session(text, rules);
   Series floor;
   Series map;
   Series pass;
@@ -150,12 +167,12 @@ void SideBySide(benchmark::State& state, Text text) {
     for (size_t step = 0; step < 3; ++step) {
       switch ((round + step) % 3) {
         case 0:
-          f = SecondsOf([&] { benchmark::DoNotOptimize(ScanWithDefaultPatterns(script)); });
+          f = SecondsOf([&] { benchmark::DoNotOptimize(ScanWithPatterns(rules, script)); });
           break;
         case 1:
           m = SecondsOf([&] {
-            const StyleMap styles = ComputeStyleMap(Defaults().rules, false,
-                                                    static_cast<int32_t>(script.size()), script);
+            const StyleMap styles =
+                ComputeStyleMap(rules.rules, false, static_cast<int32_t>(script.size()), script);
             benchmark::DoNotOptimize(styles.data());
           });
           break;
@@ -197,7 +214,8 @@ void ToolSideBySide(benchmark::State& state, Text text) {
   Series floor;
   Series tool;
   for (auto _ : state) {
-    const double f = SecondsOf([&] { benchmark::DoNotOptimize(ScanWithDefaultPatterns(script)); });
+    const double f = SecondsOf(
+        [&] { benchmark::DoNotOptimize(ScanWithPatterns(RulesOf(Rules::defaults), script)); });
     int status = 0;
     const double t = SecondsOf([&] { status = std::system(command.c_str()); });
     if (status != 0) state.SkipWithError("the tool failed");
@@ -255,18 +273,27 @@ int main(int argc, char** argv) {
   for (const ScriptEncoding encoding : {ScriptEncoding::singleByte, ScriptEncoding::utf8}) {
     for (const size_t size : sizes) {
       const Text text{size, encoding};
-      auto* side =
-          benchmark::RegisterBenchmark(("side by side/" + text.Name()).c_str(), SideBySide, text)
-              ->Unit(benchmark::kMillisecond)
-              ->UseManualTime();
+      auto* side = benchmark::RegisterBenchmark(("side by side/" + text.Name()).c_str(), SideBySide,
+                                                text, Rules::defaults)
+                       ->Unit(benchmark::kMillisecond)
+                       ->UseManualTime();
+      // The same text under rules that capture behind their match: the same cost to its floor.
+      auto* lookBehind = size >= (1u << 20) ? benchmark::RegisterBenchmark(
+                                                  ("look-behind capture/" + text.Name()).c_str(),
+                                                  SideBySide, text, Rules::withLookBehindCapture)
+                                                  ->Unit(benchmark::kMillisecond)
+                                                  ->UseManualTime()
+                                            : nullptr;
       if (size >= (8u << 20)) {
         side->Iterations(11);
+        lookBehind->Iterations(11);
         benchmark::RegisterBenchmark(("tool process/" + text.Name()).c_str(), ToolSideBySide, text)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(11);
       } else {
         side->MinTime(size >= (1u << 20) ? 8.0 : 4.0);
+        if (lookBehind) lookBehind->MinTime(8.0);
       }
     }
   }

@@ -1,6 +1,7 @@
 // Fuzzes reading a rule document and computing the style map: the document and the text both
-// come from the input, a rule document, a zero byte, then the text. The map painted window by
-// window (a window of 1 to 32 bytes, from the input) must equal the one painted rule by rule.
+// come from the input, a rule document, a zero byte, then the text. The map must equal the one
+// that writing every span straight into the map, rule after rule, gives; the observer must see
+// the same map.
 #include <tinyxml2.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "rules/ComputeStyleMap.h"
+#include "tests/support/RuleAfterRule.h"
 
 namespace {
 // Small enough that the regex library's own complexity limit ends every match quickly.
@@ -26,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const bool dark = (data[0] & 1) != 0;
   const int32_t extraLength = (data[0] >> 1) % 4;  // the map may cover more than the text
-  const size_t window = static_cast<size_t>(data[0] >> 3) + 1;
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   const size_t split = rest.find('\0');
   const std::string_view document = rest.substr(0, split);
@@ -38,16 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (rules.Parse(document.data(), document.size()) != tinyxml2::XML_SUCCESS) return 0;
   const tinyxml2::XMLElement* element = Velmoric::FindRulesElement(rules);
   const int32_t length = static_cast<int32_t>(text.size()) + extraLength;
-  const Velmoric::StyleMap map =
-      Velmoric::ComputeStyleMapInWindows(element, dark, length, text, window);
+  const Velmoric::StyleMap map = Velmoric::ComputeStyleMap(element, dark, length, text);
   // The map's layout holds whatever the rules are.
   if (map.size() != static_cast<size_t>(length) + 1 || map[0] != 0) __builtin_trap();
   for (size_t k = text.size() + 1; k < map.size(); ++k) {
     if (map[k] != 0) __builtin_trap();
   }
+  const Velmoric::StyleMap reference = Velmoric::PaintRuleAfterRule(element, dark, length, text);
+  if (!std::equal(map.data(), map.data() + map.size(), reference.data())) __builtin_trap();
   Silent silent;
-  const Velmoric::StyleMap ruleByRule =
+  const Velmoric::StyleMap observed =
       Velmoric::ComputeStyleMap(element, dark, length, text, silent);
-  if (!std::equal(map.data(), map.data() + map.size(), ruleByRule.data())) __builtin_trap();
+  if (!std::equal(map.data(), map.data() + map.size(), observed.data())) __builtin_trap();
   return 0;
 }

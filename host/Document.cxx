@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/LargePages.h"
 #include "platform/Utf8.h"
 
 namespace Velmoric {
@@ -33,7 +32,7 @@ bool IsLeadByteOf(int codePage, unsigned char b) noexcept {
 }  // namespace
 
 Document::Document(std::string text, int codePage)
-    : text_(std::move(text)), styles_(ZeroFilledString(text_.size())), codePage_(codePage) {
+    : text_(std::move(text)), styles_(text_.size(), '\0'), codePage_(codePage) {
   lineStarts_.push_back(0);
   for (size_t i = 0; i < text_.size(); ++i) {
     // Most bytes come after CR and LF in the code: one test passes them.

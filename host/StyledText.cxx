@@ -6,8 +6,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/LargePages.h"
-
 namespace Velmoric {
 
 namespace {
@@ -76,7 +74,7 @@ std::string Render(std::string_view text, const Style* styles, size_t count, Mar
       [](size_t) {});
 
   // Markers are copied whole: the slack after the text takes what lies past a marker's end.
-  std::string out = ZeroFilledString(size + kLongestMarker);
+  std::string out(size + kLongestMarker, '\0');
   char* at = out.data();
   WalkStyled(
       text.size(), styles, count,

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "platform/LargePages.h"
 #include "plugin/HostMessages.h"
 
 namespace Velmoric {
@@ -18,7 +17,7 @@ ViewText FetchViewText(HWND view) {
   // one byte more is kept free: a view whose text is longer than it said cannot write past
   // the buffer. Zero-filled, so a view that writes less still leaves a terminated text.
   const size_t asked = static_cast<size_t>(fetched.length) + 1;
-  fetched.text = ZeroFilledString(asked + 1);
+  fetched.text = std::string(asked + 1, '\0');
   SendMessageW(view, SCI_GETTEXT, asked, reinterpret_cast<LPARAM>(fetched.text.data()));
   // Up to the first zero byte, and never more than length bytes.
   fetched.text.resize(strnlen(fetched.text.data(), asked - 1));

@@ -8,13 +8,13 @@
 
 #include "rules/MatchSearch.h"
 #include "rules/MatchSpans.h"
-#include "rules/WindowedPainting.h"
+#include "rules/RuleIndexMap.h"
 
 namespace Velmoric {
 
 namespace {
 
-// Rule by rule without an observer: nothing per span beyond the map write.
+// Without an observer: nothing per span beyond the write.
 struct SilentSink {
   void SpanWritten(size_t, size_t, size_t) noexcept {}
   void RuleFailed(size_t, RuleFailure, const char*) noexcept {}
@@ -38,18 +38,6 @@ size_t CountChildElements(const tinyxml2::XMLElement& element) {
   return count;
 }
 
-template <typename Sink>
-void PaintMatches(const boost::regex& pattern, std::string::const_iterator first,
-                  std::string::const_iterator last, size_t ruleIndex, int32_t style, StyleMap& map,
-                  Sink& sink) {
-  for (MatchSearch search(pattern, first, last); search.Next();) {
-    ForEachPaintedSpan(search.Match(), first, [&](size_t position, size_t length) {
-      map.Paint(position, length, style);
-      sink.SpanWritten(ruleIndex, position, length);
-    });
-  }
-}
-
 // The text that the rules see: never more than the map covers, even if a caller hands more.
 struct MatchedText {
   std::string::const_iterator first;
@@ -60,12 +48,16 @@ struct MatchedText {
                          std::min(text.size(), static_cast<size_t>(map.length())))) {}
 };
 
-// Each rule in turn over the whole text, every span reported as it is written.
-template <typename Sink>
-void PaintOneAfterAnother(const std::vector<TokenRule>& table, const MatchedText& text,
-                          StyleMap& map, Sink& sink) {
+// Each NORMAL rule in turn over the whole text, every span it paints recorded in a map of rule
+// indices and reported to sink, then the styles of the last writers put into map.
+template <typename Entry, typename Sink>
+void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, StyleMap& map,
+                Sink& sink) {
+  RuleIndexMap<Entry> writers(static_cast<size_t>(text.last - text.first));
+  std::vector<int32_t> styles(table.size() + 1, 0);
   for (size_t i = 0; i < table.size(); ++i) {
     const TokenRule& rule = table[i];
+    styles[i + 1] = rule.style;
     if (rule.type != kNormalType) continue;  // DELIMETER rules are read but never applied
     boost::regex pattern;
     try {
@@ -75,48 +67,35 @@ void PaintOneAfterAnother(const std::vector<TokenRule>& table, const MatchedText
       continue;
     }
     try {
-      PaintMatches(pattern, text.first, text.last, i, rule.style, map, sink);
+      for (MatchSearch search(pattern, text.first, text.last); search.Next();) {
+        ForEachPaintedSpan(search.Match(), text.first, [&](size_t position, size_t length) {
+          writers.Paint(position, length, i);
+          sink.SpanWritten(i, position, length);
+        });
+      }
     } catch (const boost::regex_error& e) {
       // A runaway pattern or a very long token: what was written stays, later rules still run.
       sink.RuleFailed(i, RuleFailure::matchingLimit, e.what());
     }
   }
+  writers.ExpandInto(styles, map);
 }
 
-// The compiled patterns held at once: a rule file of many or huge patterns is painted a group
-// at a time, each group over the whole text.
-constexpr size_t kMaxRulesInGroup = 32;
-constexpr size_t kMaxPatternBytesInGroup = 64 * 1024;
-
-// Paints the rules a group at a time, window by window within a group. False when a group
-// found a match that window-by-window painting cannot place (the map is then partly painted).
-bool PaintGroupsInWindows(const std::vector<TokenRule>& table, const MatchedText& text,
-                          StyleMap& map, size_t window) {
-  std::vector<CompiledRule> group;
-  size_t patternBytes = 0;
-  auto paintGroup = [&] {
-    const bool painted = PaintInWindows(group, text.first, text.last, map, window);
-    group.clear();
-    patternBytes = 0;
-    return painted;
-  };
-  for (const TokenRule& rule : table) {
-    if (rule.type != kNormalType) continue;
-    CompiledRule compiled;
-    try {
-      compiled.pattern.assign(rule.regex.c_str());
-    } catch (const boost::regex_error&) {
-      continue;  // a refused pattern contributes nothing
-    }
-    compiled.style = rule.style;
-    if (!group.empty() && (group.size() == kMaxRulesInGroup ||
-                           patternBytes + rule.regex.size() > kMaxPatternBytesInGroup)) {
-      if (!paintGroup()) return false;
-    }
-    patternBytes += rule.regex.size();
-    group.push_back(std::move(compiled));
+// The narrowest map of rule indices that the table needs.
+template <typename Sink>
+StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
+                 const std::string& text, Sink& sink) {
+  StyleMap map(length);
+  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
+  const MatchedText matched(text, map);
+  if (table.size() <= RuleIndexMap<uint8_t>::kMaxRules) {
+    PaintRules<uint8_t>(table, matched, map, sink);
+  } else if (table.size() <= RuleIndexMap<uint16_t>::kMaxRules) {
+    PaintRules<uint16_t>(table, matched, map, sink);
+  } else {
+    PaintRules<uint32_t>(table, matched, map, sink);
   }
-  return paintGroup();
+  return map;
 }
 
 }  // namespace
@@ -142,32 +121,16 @@ std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dar
   return table;
 }
 
-StyleMap ComputeStyleMapInWindows(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
-                                  const std::string& text, size_t window) {
-  StyleMap map(length);
-  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
-  const MatchedText matched(text, map);
-  if (!PaintGroupsInWindows(table, matched, map, window)) {
-    // Rare: a capture behind the window where its match was found. Start again, rule by rule.
-    map.Paint(0, static_cast<size_t>(map.length()), 0);
-    SilentSink sink;
-    PaintOneAfterAnother(table, matched, map, sink);
-  }
-  return map;
-}
-
 StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
                          const std::string& text) {
-  return ComputeStyleMapInWindows(rules, dark, length, text, kPaintWindow);
+  SilentSink sink;
+  return Compute(rules, dark, length, text, sink);
 }
 
 StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
                          const std::string& text, StyleMapObserver& observer) {
-  StyleMap map(length);
-  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
   ObserverSink sink{observer};
-  PaintOneAfterAnother(table, MatchedText(text, map), map, sink);
-  return map;
+  return Compute(rules, dark, length, text, sink);
 }
 
 }  // namespace Velmoric

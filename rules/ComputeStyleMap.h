@@ -53,17 +53,9 @@ StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t l
                          const std::string& text);
 
 // The same map, with every span and failure reported to observer as it happens, rule by rule.
+// The same painting code serves both.
 StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
                          const std::string& text, StyleMapObserver& observer);
-
-// Bytes of text that every rule paints before any rule paints the next ones: with the text
-// and the map entries of one window in the cache, painting costs little beside matching.
-inline constexpr size_t kPaintWindow = 16 * 1024;
-
-// The map of ComputeStyleMap, painted window bytes at a time (ComputeStyleMap uses
-// kPaintWindow). Any window gives the same map.
-StyleMap ComputeStyleMapInWindows(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
-                                  const std::string& text, size_t window);
 
 }  // namespace Velmoric
 

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/LargePages.h"
-
 namespace Velmoric {
 
 // length + 1 entries, all 0 at first. Entry k holds the style of text byte k - 1, so entry 0
@@ -29,14 +27,16 @@ class StyleMap {
   // Style of text byte position, 0 <= position < length().
   int32_t StyleOfByte(size_t position) const noexcept { return entries_[position + 1]; }
 
+  // The entries of the text's bytes, entry 1 first: length() of them.
+  int32_t* ByteEntries() noexcept { return entries_.data() + 1; }
+
   // Gives style to the count bytes from position on; the caller keeps them within length().
   void Paint(size_t position, size_t count, int32_t style) noexcept {
     std::fill_n(entries_.data() + position + 1, count, style);
   }
 
  private:
-  // Maps of large texts get large pages: far fewer page faults while the map is zeroed.
-  std::vector<int32_t, LargePageAllocator<int32_t>> entries_;
+  std::vector<int32_t> entries_;
 };
 
 }  // namespace Velmoric

@@ -1,5 +1,6 @@
 // The style map computation: groups, empty matches, rule order and the regex library's errors.
 #include "rules/ComputeStyleMap.h"
+#include "tests/support/RuleAfterRule.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -166,12 +167,7 @@ TEST(ComputeStyleMapTest, MapsTheBytesThatEachRuleCovers) {
     SCOPED_TRACE(c.what);
     Rules rules(c.rules);
     EXPECT_EQ(Entries(ComputeStyleMap(rules.element(), c.dark, c.length, c.text)), c.entries);
-    for (size_t window : {1, 2, 3}) {
-      EXPECT_EQ(
-          Entries(ComputeStyleMapInWindows(rules.element(), c.dark, c.length, c.text, window)),
-          c.entries)
-          << "window " << window;
-    }
+    EXPECT_EQ(Entries(PaintRuleAfterRule(rules.element(), c.dark, c.length, c.text)), c.entries);
   }
 }
 
@@ -208,17 +204,15 @@ TEST(ComputeStyleMapTest, ObserverSeesEverySpanInOrderAndTheSameMap) {
   EXPECT_EQ(recorder.failures[0].second, RuleFailure::patternRefused);
 }
 
-struct Silent final : StyleMapObserver {
-  void SpanWritten(size_t, size_t, size_t) override {}
-  void RuleFailed(size_t, RuleFailure, const char*) override {}
-};
-
-// Painting window by window must give the map of painting rule by rule, whatever the window:
-// matches that cross windows, captures ahead of or behind their match, rules that stop early,
-// and more rules than one group holds.
-TEST(ComputeStyleMapTest, EveryWindowGivesTheMapOfRuleByRule) {
-  std::string manyRules;
-  for (int k = 0; k < 40; ++k) manyRules += Token("[a-z]{" + std::to_string(k % 7 + 1) + "}", k);
+// The map must be the one that writing every span straight into it, rule after rule, gives:
+// long matches under later rules, captures ahead of or behind their match, rules that stop
+// early, and as many rules as one, two or four bytes of rule index hold.
+TEST(ComputeStyleMapTest, GivesTheMapOfPaintingRuleAfterRule) {
+  auto manyRules = [](int count) {
+    std::string rules;
+    for (int k = 0; k < count; ++k) rules += Token("[a-z]{" + std::to_string(k % 7 + 1) + "}", k);
+    return rules;
+  };
   const std::string script =
       "/* block\n comment */ func main() {\n  if (x == 0x1F) return \"a // b\"; // note\n}\n";
   struct Case {
@@ -235,30 +229,28 @@ TEST(ComputeStyleMapTest, EveryWindowGivesTheMapOfRuleByRule) {
            Token("//.*", 5) + Token("/\\*[\\s\\S]*?\\*/", 6),
        script},
       {"a capture ahead of its match", Token("(?=(\\w\\w\\w))\\w", 1) + Token("b", 2), "abcdef ab"},
-      {"a capture behind its match", Token("(x)|(?<=(abx))c", 1) + Token("a", 2), "abxc abxc"},
+      {"a capture behind its match", Token("(x)|(?&lt;=(abx))c", 1) + Token("a", 2), "abxc abxc"},
+      {"a look-behind capture under other rules",
+       Token("\\w+", 1) + Token("(?&lt;=(\\w))\\(", 2) + Token("\\(", 3), "f(x) g (y)(z)"},
       {"groups out of order and nested", Token("(?=.(b))(a)((c)d)?", 1) + Token("c", 2),
        "abcd acd abab"},
       {"empty matches", Token("\\b", 1) + Token("x*", 2) + Token("(y?)", 3), "xx yy x"},
       {"a rule that stops at the library's limit",
        Token("a|(?:x+x+)+y", 5) + Token(" ", 7) + Token("a+", 8),
        "a a " + std::string(40, 'x') + " aa a"},
-      {"more rules than one group holds", manyRules, "abcdefghijklmnopqrstuvwxyz abc de"},
-      {"a pattern longer than one group holds",
-       Token("b", 1) + Token("(?#" + std::string(70000, 'z') + ")a", 2) + Token("c", 3), "abcabc"},
+      {"255 rules, one byte of rule index", manyRules(255), "abcdefghijklmnopqrstuvwxyz abc de"},
+      {"256 rules, two bytes of rule index", manyRules(256), "abcdefghijklmnopqrstuvwxyz abc de"},
+      {"65536 rules, four bytes of rule index", manyRules(65536), "abcdefgh ab"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Rules rules(c.rules);
     const int32_t length = static_cast<int32_t>(c.text.size());
-    Silent silent;
     const std::vector<int32_t> expected =
-        Entries(ComputeStyleMap(rules.element(), false, length, c.text, silent));
+        Entries(PaintRuleAfterRule(rules.element(), false, length, c.text));
     EXPECT_EQ(Entries(ComputeStyleMap(rules.element(), false, length, c.text)), expected);
-    for (size_t window = 0; window <= c.text.size() + 1; ++window) {
-      EXPECT_EQ(Entries(ComputeStyleMapInWindows(rules.element(), false, length, c.text, window)),
-                expected)
-          << "window " << window;
-    }
+    Recorder recorder;
+    EXPECT_EQ(Entries(ComputeStyleMap(rules.element(), false, length, c.text, recorder)), expected);
   }
 }
 

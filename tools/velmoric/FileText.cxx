@@ -7,8 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/LargePages.h"
-
 namespace Velmoric {
 
 bool ReadFileText(const std::string& path, std::string& text, std::string& error) {
@@ -26,7 +24,7 @@ bool ReadFileText(const std::string& path, std::string& text, std::string& error
     error = path + ": " + std::strerror(errno);
     return false;
   }
-  std::string read = ZeroFilledString(static_cast<size_t>(info.st_size));
+  std::string read(static_cast<size_t>(info.st_size), '\0');
   in.read(read.data(), static_cast<std::streamsize>(read.size()));
   read.resize(static_cast<size_t>(in.gcount()));
   // A file that grew since stat: the rest, too.
