@@ -86,27 +86,25 @@ size_t ScanWithDefaultPatterns(const std::string& script) {
 }
 
 // The editor with the built library, the default rule file and the text shown in the main
-// view. The document and the views keep what they receive, without a record of every call.
+// view, in Scintilla's Document.
 class Session {
  public:
   explicit Session(const Text& text)
       : editor_(fs::path(VELMORIC_LIBRARY_PATH)), document_(Script(text), text.CodePage()) {
     editor_.settings.configDirectory = home_.path().u16string();
-    editor_.recordDocuments = false;
     if (!editor_.Start()) throw std::runtime_error(editor_.error());
     editor_.Show(SubstituteEditor::kMainView, document_);
   }
   // SCI_COLOURISE from position 0 to the end: the editor calls Lex, which styles it all.
   void Pass() {
     editor_.SendToView(SubstituteEditor::kMainView, SCI_COLOURISE, 0, -1);
-    editor_.log.Clear();
     editor_.view(SubstituteEditor::kMainView).backgrounds.clear();
   }
 
  private:
   TempDirectory home_;
   SubstituteEditor editor_;
-  Document document_;
+  EditorDocument document_;
 };
 
 template <typename Work>

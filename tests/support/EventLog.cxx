@@ -1,5 +1,5 @@
 // Recording and printing of the substitute editor's events.
-#include "host/EventLog.h"
+#include "tests/support/EventLog.h"
 
 #include <iterator>
 #include <utility>
@@ -100,6 +100,17 @@ std::string HostEvent::ToString() const {
   }
   return text + std::to_string(message) + " " + std::to_string(wParam) + " " +
          std::to_string(lParam);
+}
+
+std::optional<LRESULT> EventLog::Received(const char* window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) {
+  AddMessage(window, message, wParam, lParam);
+  if (message == SCI_GETLENGTH) {
+    const std::string name = window;
+    if (name == "main") return lengthAnswer[0];
+    if (name == "second") return lengthAnswer[1];
+  }
+  return std::nullopt;
 }
 
 void EventLog::AddMessage(std::string window, UINT message, WPARAM wParam, LPARAM lParam) {
