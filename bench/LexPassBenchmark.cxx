@@ -96,10 +96,7 @@ class Session {
     editor_.Show(SubstituteEditor::kMainView, document_);
   }
   // SCI_COLOURISE from position 0 to the end: the editor calls Lex, which styles it all.
-  void Pass() {
-    editor_.SendToView(SubstituteEditor::kMainView, SCI_COLOURISE, 0, -1);
-    editor_.view(SubstituteEditor::kMainView).backgrounds.clear();
-  }
+  void Pass() { editor_.SendToView(SubstituteEditor::kMainView, SCI_COLOURISE, 0, -1); }
 
  private:
   TempDirectory home_;

@@ -84,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        data[13]);
 
   for (const int view : {0, 1}) {
-    editor.view(view).backgrounds.clear();
     editor.view(view).document = nullptr;
     editor.view(view).access = nullptr;
   }

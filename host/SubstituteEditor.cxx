@@ -182,9 +182,6 @@ LRESULT SubstituteEditor::AnswerView(int index, UINT message, WPARAM wParam, LPA
       buffer[copied] = '\0';
       return static_cast<LRESULT>(copied);
     }
-    case SCI_STYLESETBACK:
-      v.backgrounds.emplace_back(wParam, lParam);
-      return 0;
     case SCI_COLOURISE:
       Colourise(v, static_cast<Sci_Position>(wParam), static_cast<Sci_Position>(lParam));
       return 0;

@@ -50,8 +50,7 @@ class SubstituteEditor {
     EditorDocument* document = nullptr;  // not owned
     // What the lexer is handed: the document's own access, or a wrapper of it.
     Scintilla::IDocument* access = nullptr;
-    Scintilla::ILexer5* lexer = nullptr;                 // released when replaced and at the end
-    std::vector<std::pair<WPARAM, LPARAM>> backgrounds;  // every SCI_STYLESETBACK received
+    Scintilla::ILexer5* lexer = nullptr;  // released when replaced and at the end
   };
 
   // Loads the library at path; ok() tells whether it loaded with every entry point.

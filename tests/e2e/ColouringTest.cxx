@@ -49,11 +49,10 @@ TEST_F(ColouringTest, ADeletedRuleFileLeavesTheStylesOfTheLastPass) {
   EditorDocument& document = ShowAndActivate("ab");
   ASSERT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
   fs::remove(ruleFile());
-  editor_->view(SubstituteEditor::kMainView).backgrounds.clear();
   log_.Clear();
   editor_->Notify(1010);
   EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
-  EXPECT_TRUE(editor_->view(SubstituteEditor::kMainView).backgrounds.empty());
+  EXPECT_TRUE(log_.Backgrounds("main").empty());
   // The pass told the document to start styling, and nothing after the host's answers.
   const std::vector<std::string> summary = log_.Summary();
   ASSERT_FALSE(summary.empty());

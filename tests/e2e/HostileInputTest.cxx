@@ -97,7 +97,7 @@ TEST_F(HostileInputTest, RuleFiles) {
 TEST_F(HostileInputTest, BackgroundsOfStylesAtTheLimitsUseTheWholeNumber) {
   WriteRules(RuleDocument(Token("a", 2147483647, 0) + Token("b", -2147483647 - 1, 0)));
   Colour("ab");
-  const auto& backgrounds = editor_->view(SubstituteEditor::kMainView).backgrounds;
+  const auto backgrounds = log_.Backgrounds("main");
   ASSERT_EQ(backgrounds.size(), 3u);
   EXPECT_EQ(backgrounds[1].first, WPARAM{2147483647});
   EXPECT_EQ(backgrounds[2].first, static_cast<WPARAM>(intptr_t{-2147483647 - 1}));

@@ -29,7 +29,9 @@ class LexPassTest : public EditorFixture {
     ShowRecorded(view, document);
     return document;
   }
-  Backgrounds& BackgroundsOf(int view) { return editor_->view(view).backgrounds; }
+  Backgrounds BackgroundsOf(int view) const {
+    return log_.Backgrounds(view == SubstituteEditor::kMainView ? "main" : "second");
+  }
   static Backgrounds White(std::vector<intptr_t> styles) {
     Backgrounds expected;
     for (const intptr_t s : styles) expected.emplace_back(static_cast<WPARAM>(s), 0xFFFFFF);
@@ -56,8 +58,7 @@ TEST_F(LexPassTest, AnyAnswerButZeroReadsAndSetsBackgroundsInTheSecondView) {
   for (const int answer : {1, 2, 7}) {
     SCOPED_TRACE(answer);
     editor_->settings.currentView = answer;
-    BackgroundsOf(0).clear();
-    BackgroundsOf(1).clear();
+    log_.Clear();
     second.SetStyles("zzzz");
     editor_->SendToView(SubstituteEditor::kSecondView, SCI_COLOURISE, 0, -1);
     EXPECT_EQ(second.Styles(), "\5\0\5\0"s);
@@ -194,7 +195,7 @@ TEST_F(LexPassTest, ARuleDocumentWithoutRulesStylesEverythingZero) {
     SCOPED_TRACE(rules);
     WriteRules(rules);
     EditorDocument& document = Shown(SubstituteEditor::kMainView, "ab");
-    BackgroundsOf(0).clear();
+    log_.Clear();
     editor_->Notify(1010);
     EXPECT_EQ(document.Styles(), "\0\0"s);
     EXPECT_EQ(BackgroundsOf(0), White({0}));

@@ -137,6 +137,16 @@ std::vector<DocumentCall> EventLog::Calls() const {
   return calls;
 }
 
+std::vector<std::pair<WPARAM, LPARAM>> EventLog::Backgrounds(const std::string& window) const {
+  std::vector<std::pair<WPARAM, LPARAM>> backgrounds;
+  for (const HostEvent& event : events_) {
+    if (event.isMessage && event.message == SCI_STYLESETBACK && event.window == window) {
+      backgrounds.emplace_back(event.wParam, event.lParam);
+    }
+  }
+  return backgrounds;
+}
+
 std::vector<std::string> EventLog::Summary() const {
   std::vector<std::string> lines;
   for (const HostEvent& event : events_) {

@@ -83,6 +83,8 @@ class EventLog final : public MessageWatcher {
 
   const std::vector<HostEvent>& events() const noexcept { return events_; }
   std::vector<DocumentCall> Calls() const;
+  // The word and long parameters of every SCI_STYLESETBACK to window, in order.
+  std::vector<std::pair<WPARAM, LPARAM>> Backgrounds(const std::string& window) const;
   // ToString of every message and of the document calls that change or read its state,
   // leaving out the character reads and line queries that only serve a walk's bookkeeping.
   std::vector<std::string> Summary() const;
