@@ -35,5 +35,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Scintilla's and Lexilla's sources, which the library and the substitute editor compile.
-echo "setup: Scintilla and Lexilla sources in $("$root/scripts/fetch-scite.sh")"
+# Scintilla's and Lexilla's sources, which the library and the substitute editor compile; a
+# wrong version stops the setup with a message.
+"$root/scripts/fetch-scite.sh" >/dev/null
