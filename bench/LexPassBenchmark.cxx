@@ -99,29 +99,24 @@ size_t ScanWithPatterns(const RuleSet& rules, const std::string& script) {
   return matches;
 }
 
-// The editor with the built library, a rule file and the text shown in the main view. The
-// document and the views keep what they receive, without a record of every call.
+// The editor with the built library, a rule file and the text shown in the main view, in
+// Scintilla's Document.
 class Session {
  public:
   Session(const Text& text, const RuleSet& rules)
       : editor_(fs::path(VELMORIC_LIBRARY_PATH)), document_(Script(text), text.CodePage()) {
     editor_.settings.configDirectory = home_.path().u16string();
-    editor_.recordDocuments = false;
     if (!editor_.Start()) throw std::runtime_error(editor_.error());
     std::ofstream(home_.path() / "Velmoric.xml", std::ios::binary | std::ios::trunc) << rules.text;
     editor_.Show(SubstituteEditor::kMainView, document_);
   }
   // SCI_COLOURISE from position 0 to the end: the editor calls Lex, which styles it all.
-  void Pass() {
-    editor_.SendToView(SubstituteEditor::kMainView, SCI_COLOURISE, 0, -1);
-    editor_.log.Clear();
-    editor_.view(SubstituteEditor::kMainView).backgrounds.clear();
-  }
+  void Pass() { editor_.SendToView(SubstituteEditor::kMainView, SCI_COLOURISE, 0, -1); }
 
  private:
   TempDirectory home_;
   SubstituteEditor editor_;
-  Document document_;
+  EditorDocument document_;
 };
 
 template <typename Work>

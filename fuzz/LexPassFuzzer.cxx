@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,27 @@ Velmoric::TempDirectory& Home() {
   return home;
 }
 
+// Plays views that report another length than their text.
+class ReportedLength final : public Velmoric::MessageWatcher {
+ public:
+  std::optional<LRESULT> Received(const char*, UINT message, WPARAM, LPARAM) override {
+    return message == SCI_GETLENGTH ? answer : std::nullopt;
+  }
+  std::optional<LRESULT> answer;
+};
+
+ReportedLength& Lengths() {
+  static ReportedLength lengths;
+  return lengths;
+}
+
 // One editor for the whole run, started as the host starts it, with the default rule file.
 Velmoric::SubstituteEditor& Editor() {
   static Velmoric::TempDirectory& home = Home();
   static Velmoric::SubstituteEditor editor(VELMORIC_LIBRARY_PATH);
   static const bool started = [] {
     editor.settings.configDirectory = home.path().u16string();
-    editor.recordDocuments = false;
+    editor.messageWatcher = &Lengths();
     return editor.Start();
   }();
   if (!started) __builtin_trap();
@@ -81,29 +96,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The rest is the document, then the view's text, split where the header says.
   const std::string rest(input);
   const size_t split = rest.empty() ? 0 : data[3] % (rest.size() + 1);
-  auto styled = std::make_unique<Velmoric::Document>(rest.substr(0, split), codePage);
-  auto shown = std::make_unique<Velmoric::Document>(
+  auto styled = std::make_unique<Velmoric::EditorDocument>(rest.substr(0, split), codePage);
+  auto shown = std::make_unique<Velmoric::EditorDocument>(
       (data[2] & 4) ? rest.substr(0, split) : rest.substr(split), codePage);
   editor.Show(Velmoric::SubstituteEditor::kMainView, *shown);
   editor.Show(Velmoric::SubstituteEditor::kSecondView, *shown);
-  for (const int view : {0, 1}) editor.view(view).lengthAnswer.reset();
+  Lengths().answer.reset();
   if (data[2] & 8) {
     // A view that reports another length: any negative one, or one up to twice its text.
     const int32_t reported = static_cast<int32_t>(Read32(data + 8));
-    const int64_t cap = static_cast<int64_t>(shown->text().size()) * 2 + 16;
+    const int64_t cap = static_cast<int64_t>(shown->Length()) * 2 + 16;
     const LRESULT answer = reported < 0 ? reported : reported % cap;
-    for (const int view : {0, 1}) editor.view(view).lengthAnswer = answer;
+    Lengths().answer = answer;
   }
 
-  const Sci_Position length = static_cast<Sci_Position>(styled->text().size());
+  const Sci_Position length = styled->Length();
   const Sci_PositionU start = length ? data[12] % static_cast<Sci_PositionU>(length + 1) : 0;
-  editor.StyleDocument(*styled, start, length - static_cast<Sci_Position>(start), data[13]);
-  if (styled->overflowingWrites() != 0) __builtin_trap();
+  // A write past the document's end fails Scintilla's own check.
+  editor.StyleDocument(styled->Access(), start, length - static_cast<Sci_Position>(start),
+                       data[13]);
 
   for (const int view : {0, 1}) {
-    editor.view(view).backgrounds.clear();
     editor.view(view).document = nullptr;
+    editor.view(view).access = nullptr;
   }
-  editor.log.Clear();
   return 0;
 }

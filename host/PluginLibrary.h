@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/LexerLibrary.h"
+#include <Scintilla.h>
+
+#include "lexer/Lexlib.h"
 #include "platform/WideText.h"
 #include "plugin/PluginInterface.h"
 

@@ -48,7 +48,6 @@ SubstituteEditor::SubstituteEditor(const std::filesystem::path& library) : libra
 
 SubstituteEditor::~SubstituteEditor() {
   for (View& v : views_) {
-    if (v.document) v.document->RecordInto(nullptr);
     if (v.lexer) v.lexer->Release();
   }
 }
@@ -83,13 +82,12 @@ bool SubstituteEditor::Start() {
   return true;
 }
 
-void SubstituteEditor::Show(int index, Document& document) {
+void SubstituteEditor::Show(int index, EditorDocument& document, Scintilla::IDocument* access) {
   View& v = view(index);
   if (v.lexer) v.lexer->Release();
-  if (v.document && v.document != &document) v.document->RecordInto(nullptr);
   v.document = &document;
+  v.access = access ? access : document.Access();
   v.lexer = entry().CreateLexer(kLexerName);
-  document.RecordInto(recordDocuments ? &log : nullptr);
 }
 
 void SubstituteEditor::Notify(unsigned int code) {
@@ -99,12 +97,12 @@ void SubstituteEditor::Notify(unsigned int code) {
   entry().beNotified(&notification);
 }
 
-void SubstituteEditor::StyleDocument(Document& document, Sci_PositionU start, Sci_Position length,
-                                     int initStyle) {
+void SubstituteEditor::StyleDocument(Scintilla::IDocument* document, Sci_PositionU start,
+                                     Sci_Position length, int initStyle) {
   Scintilla::ILexer5* lexer = entry().CreateLexer(kLexerName);
   if (!lexer) return;
-  lexer->Lex(start, length, initStyle, &document);
-  lexer->Fold(start, length, initStyle, &document);
+  lexer->Lex(start, length, initStyle, document);
+  lexer->Fold(start, length, initStyle, document);
   lexer->Release();
 }
 
@@ -115,16 +113,17 @@ LRESULT SubstituteEditor::SendToView(int index, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT SubstituteEditor::AnswerMain(UINT message, WPARAM wParam, LPARAM lParam) {
-  log.AddMessage("npp", message, wParam, lParam);
+  if (messageWatcher) {
+    if (const std::optional<LRESULT> answer =
+            messageWatcher->Received("npp", message, wParam, lParam)) {
+      return *answer;
+    }
+  }
   switch (message) {
     case NPPM_GETPLUGINSCONFIGDIR: {
       const WideString& directory = settings.configDirectory;
       if (lParam == 0) return static_cast<LRESULT>(directory.size());
       auto* buffer = reinterpret_cast<WideChar*>(lParam);
-      if (settings.unterminatedConfigDirectory) {
-        std::copy_n(directory.begin(), std::min<size_t>(directory.size(), wParam), buffer);
-        return 1;
-      }
       // Notepad++ writes nothing when the directory does not fit.
       if (directory.size() >= wParam) return 0;
       std::copy(directory.begin(), directory.end(), buffer);
@@ -150,39 +149,39 @@ void SubstituteEditor::Colourise(View& v, Sci_Position start, Sci_Position end) 
   // end), with the style before the start as the initial style, Lex then Fold, only for a
   // range that is not empty.
   if (!v.document || !v.lexer) return;
-  // The editor's own look at its document is not one of the lexer's calls: not recorded.
-  const Sci_Position length = static_cast<Sci_Position>(v.document->text().size());
+  // The editor's own look at its document is not one of the lexer's calls.
+  const Sci_Position length = v.document->Length();
   if (end == -1 || end > length) end = length;
   if (start < 0) start = 0;
   const Sci_Position rangeLength = end - start;
-  const int initStyle =
-      start > 0 ? static_cast<unsigned char>(v.document->styles()[static_cast<size_t>(start) - 1])
-                : 0;
+  const int initStyle = start > 0 ? v.document->StyleAt(start - 1) : 0;
   if (rangeLength <= 0) return;
-  v.lexer->Lex(static_cast<Sci_PositionU>(start), rangeLength, initStyle, v.document);
-  v.lexer->Fold(static_cast<Sci_PositionU>(start), rangeLength, initStyle, v.document);
+  v.lexer->Lex(static_cast<Sci_PositionU>(start), rangeLength, initStyle, v.access);
+  v.lexer->Fold(static_cast<Sci_PositionU>(start), rangeLength, initStyle, v.access);
 }
 
 LRESULT SubstituteEditor::AnswerView(int index, UINT message, WPARAM wParam, LPARAM lParam) {
-  log.AddMessage(index == kMainView ? "main" : "second", message, wParam, lParam);
+  if (messageWatcher) {
+    const char* window = index == kMainView ? "main" : "second";
+    if (const std::optional<LRESULT> answer =
+            messageWatcher->Received(window, message, wParam, lParam)) {
+      return *answer;
+    }
+  }
   View& v = view(index);
-  const std::string empty;
-  const std::string& text = v.document ? v.document->text() : empty;
+  const Sci_Position length = v.document ? v.document->Length() : 0;
   switch (message) {
     case SCI_GETLENGTH:
-      return v.lengthAnswer ? *v.lengthAnswer : static_cast<LRESULT>(text.size());
+      return static_cast<LRESULT>(length);
     case SCI_GETTEXT: {
       // wParam counts the bytes to copy; a zero follows them.
-      if (lParam == 0) return static_cast<LRESULT>(text.size());
-      const size_t copied = std::min<size_t>(wParam, text.size());
+      if (lParam == 0) return static_cast<LRESULT>(length);
+      const Sci_Position copied = std::min(static_cast<Sci_Position>(wParam), length);
       auto* buffer = reinterpret_cast<char*>(lParam);
-      std::memcpy(buffer, text.data(), copied);
+      if (copied > 0) v.document->CopyText(buffer, 0, copied);
       buffer[copied] = '\0';
       return static_cast<LRESULT>(copied);
     }
-    case SCI_STYLESETBACK:
-      v.backgrounds.emplace_back(wParam, lParam);
-      return 0;
     case SCI_COLOURISE:
       Colourise(v, static_cast<Sci_Position>(wParam), static_cast<Sci_Position>(lParam));
       return 0;

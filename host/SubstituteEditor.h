@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/Document.h"
-#include "host/EventLog.h"
+#include "host/EditorDocument.h"
 #include "host/HostWindows.h"
 #include "host/PluginLibrary.h"
 
@@ -20,11 +19,22 @@ namespace Velmoric {
 // How the host answers the plug-in's questions. Tests change these between passes.
 struct HostSettings {
   WideString configDirectory;  // the answer to NPPM_GETPLUGINSCONFIGDIR
-  // Write the directory as it is, without a terminating zero, cut to the buffer: a faulty host.
-  bool unterminatedConfigDirectory = false;
-  int currentView = 0;  // written for NPPM_GETCURRENTSCINTILLA; -1 writes nothing
+  int currentView = 0;         // written for NPPM_GETCURRENTSCINTILLA; -1 writes nothing
   LRESULT background = 0xFFFFFF;
   bool dark = false;
+};
+
+// Sees every message to the host's windows before the editor answers it, and may answer in
+// the editor's place: tests record the messages and play a faulty host or view with it.
+class MessageWatcher {
+ public:
+  // window is "npp", "main" or "second". An answer given here is the message's answer, and
+  // the editor does nothing for the message.
+  virtual std::optional<LRESULT> Received(const char* window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) = 0;
+
+ protected:
+  ~MessageWatcher() = default;
 };
 
 // Light and dark defaults of the host's default background, 0x00BBGGRR.
@@ -37,10 +47,10 @@ class SubstituteEditor {
 
   // An editor view: the document it shows and that document's lexer object.
   struct View {
-    Document* document = nullptr;         // not owned
+    EditorDocument* document = nullptr;  // not owned
+    // What the lexer is handed: the document's own access, or a wrapper of it.
+    Scintilla::IDocument* access = nullptr;
     Scintilla::ILexer5* lexer = nullptr;  // released when replaced and at the end
-    std::optional<LRESULT> lengthAnswer;  // a view that reports another length than its text
-    std::vector<std::pair<WPARAM, LPARAM>> backgrounds;  // every SCI_STYLESETBACK received
   };
 
   // Loads the library at path; ok() tells whether it loaded with every entry point.
@@ -59,21 +69,20 @@ class SubstituteEditor {
   bool Start();
 
   // Shows document in view with a new lexer object from CreateLexer, as the host does when it
-  // opens a file of the lexer's language. The document must outlive its showing.
-  void Show(int view, Document& document);
+  // opens a file of the lexer's language. The lexer is handed access, or without it the
+  // document's own. Both must outlive their showing.
+  void Show(int view, EditorDocument& document, Scintilla::IDocument* access = nullptr);
   // Sends a notification with code to the plug-in.
   void Notify(unsigned int code);
   // Styles a document that no view needs to show: a new lexer object, Lex then Fold over the
   // range, then Release, as the editor styles a range that needs styles.
-  void StyleDocument(Document& document, Sci_PositionU start, Sci_Position length, int initStyle);
+  void StyleDocument(Scintilla::IDocument* document, Sci_PositionU start, Sci_Position length,
+                     int initStyle);
   // SCI_COLOURISE to view, as the plug-in would send it.
   LRESULT SendToView(int view, UINT message, WPARAM wParam, LPARAM lParam);
 
   HostSettings settings;
-  EventLog log;  // every message to the host's windows
-  // Whether a document that is shown records every call it receives into log too. Tools and
-  // benchmarks turn it off: an editor's document keeps no such record.
-  bool recordDocuments = true;
+  MessageWatcher* messageWatcher = nullptr;  // not owned
 
   View& view(int index) { return views_[index == kMainView ? 0 : 1]; }
   const NppData& handles() const noexcept { return handles_; }

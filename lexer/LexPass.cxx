@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "lexer/Lexlib.h"
 #include "lexer/ViewText.h"
-#include "platform/StyleContext.h"
 #include "platform/TextFile.h"
 #include "plugin/HostMessages.h"
 #include "plugin/PluginState.h"
@@ -56,30 +56,6 @@ void SetBackground(HWND view, int32_t style, COLORREF background) {
                static_cast<LPARAM>(static_cast<uintptr_t>(background)));
 }
 
-// What the walk does at each position it visits: the state becomes the map's entry, and a
-// style met for the first time in the pass gets its background. Past the text (or for an
-// empty text) the state stays as it is.
-struct StyleOfPosition {
-  const int32_t* entries;
-  Sci_PositionU end;  // positions below it have an entry: N + 1, or 0 for an empty text
-  SeenStyles* seen;
-  HWND view;
-  COLORREF background;
-  // Styles come in runs: the set is asked only when the style changes. No style equals the
-  // starting value, so the first position visited always asks.
-  int64_t last = int64_t{INT32_MIN} - 1;
-
-  void operator()(Sci_PositionU p, int& state) {
-    if (p >= end) return;
-    const int32_t style = entries[p];
-    if (style != last) {
-      if (seen->Add(style)) SetBackground(view, style, background);
-      last = style;
-    }
-    state = style;
-  }
-};
-
 }  // namespace
 
 void RunLexPass(int initStyle, Scintilla::IDocument* document) {
@@ -108,10 +84,21 @@ void RunLexPass(int initStyle, Scintilla::IDocument* document) {
   const StyleMap map = ComputeStyleMap(FindRulesElement(rules), dark, n, viewText.text);
 
   // Entry p holds the style of byte p - 1, the last byte of the character that ends where
-  // the walk stands; each style's background is set the first time the pass meets it.
+  // the walk stands; each style's background is set the first time the pass meets it. Past
+  // the text (or for an empty text) the state stays as it is.
   SeenStyles seen;
   const Sci_PositionU entries = n == 0 ? 0 : static_cast<Sci_PositionU>(n) + 1;
-  context.ColourEachCharacter(StyleOfPosition{map.data(), entries, &seen, view, background});
+  for (;;) {
+    const Sci_PositionU position = context.currentPos;
+    if (position < entries) {
+      const int32_t style = map[position];
+      if (seen.Add(style)) SetBackground(view, style, background);
+      context.ChangeState(style);
+    }
+    context.SetState(0);
+    if (!context.More()) break;
+    context.Forward();
+  }
   context.Complete();
   styler.Flush();
 }

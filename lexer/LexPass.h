@@ -2,7 +2,7 @@
 #ifndef VELMORIC_LEXER_LEXPASS_H
 #define VELMORIC_LEXER_LEXPASS_H
 
-#include "platform/ILexer.h"
+#include <ILexer.h>
 
 namespace Velmoric {
 

@@ -18,6 +18,10 @@ void SCI_METHOD LexVelmoric::Lex(Sci_PositionU, Sci_Position, int initStyle,
   }
 }
 
+const char* SCI_METHOD LexVelmoric::PropertyGet(const char*) {
+  return nullptr;
+}
+
 Scintilla::ILexer5* LexVelmoric::Create() noexcept {
   return new (std::nothrow) LexVelmoric();
 }

@@ -2,7 +2,7 @@
 #ifndef VELMORIC_LEXER_LEXVELMORIC_H
 #define VELMORIC_LEXER_LEXVELMORIC_H
 
-#include "platform/DefaultLexer.h"
+#include "lexer/Lexlib.h"
 
 namespace Velmoric {
 
@@ -13,12 +13,15 @@ inline constexpr int kLexerIdentifier = 1000;
 
 // Every operation but Lex gives DefaultLexer's answer: no properties, word lists or folding;
 // all colouring comes from the rule file. Owned by the editor, which ends it with Release.
+// Lexilla 5.2.2's DefaultLexer leaves PropertyGet to its lexers, so it is answered here.
 class LexVelmoric final : public Lexilla::DefaultLexer {
  public:
   LexVelmoric() noexcept;
 
   void SCI_METHOD Lex(Sci_PositionU startPos, Sci_Position lengthDoc, int initStyle,
                       Scintilla::IDocument* pAccess) override;
+  // null: the lexer stores no property.
+  const char* SCI_METHOD PropertyGet(const char* key) override;
 
   // A new object, or null when it cannot be allocated.
   static Scintilla::ILexer5* Create() noexcept;

@@ -2,8 +2,8 @@
 #ifndef VELMORIC_LEXER_LEXEREXPORTS_H
 #define VELMORIC_LEXER_LEXEREXPORTS_H
 
+#include "lexer/Lexlib.h"
 #include "platform/Export.h"
-#include "platform/LexerLibrary.h"
 #include "platform/WideText.h"
 
 extern "C" {

@@ -1,6 +1,9 @@
-// The host and editor messages that the plug-in sends, and the notifications it acts upon.
+// The host messages that the plug-in sends and the notifications it acts upon; the editor's
+// messages (SCI_*) come from Scintilla.h.
 #ifndef VELMORIC_PLUGIN_HOSTMESSAGES_H
 #define VELMORIC_PLUGIN_HOSTMESSAGES_H
+
+#include <Scintilla.h>
 
 #include "platform/WinApi.h"
 
@@ -16,12 +19,6 @@ constexpr UINT NPPM_GETCURRENTSCINTILLA = NPPMSG + 4;
 constexpr UINT NPPM_GETEDITORDEFAULTBACKGROUNDCOLOR = NPPMSG + 91;
 // Result: non-zero in dark mode.
 constexpr UINT NPPM_ISDARKMODEENABLED = NPPMSG + 107;
-
-// Editor messages, sent to a view.
-constexpr UINT SCI_GETLENGTH = 2006;
-constexpr UINT SCI_GETTEXT = 2182;  // wParam: length + 1; lParam: buffer; writes a zero after
-constexpr UINT SCI_STYLESETBACK = 2052;
-constexpr UINT SCI_COLOURISE = 4003;  // wParam: start; lParam: end, -1 for the document's end
 
 constexpr unsigned int NPPN_FIRST = 1000;
 constexpr unsigned int NPPN_BUFFERACTIVATED = NPPN_FIRST + 10;

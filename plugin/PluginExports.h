@@ -2,6 +2,8 @@
 #ifndef VELMORIC_PLUGIN_PLUGINEXPORTS_H
 #define VELMORIC_PLUGIN_PLUGINEXPORTS_H
 
+#include <Scintilla.h>
+
 #include "platform/Export.h"
 #include "platform/WideText.h"
 #include "plugin/PluginInterface.h"
@@ -17,7 +19,7 @@ VELMORIC_EXPORT const Velmoric::WideChar* getName();
 VELMORIC_EXPORT Velmoric::FuncItem* getFuncsArray(int* count);
 // For a change of document, a reload of the style settings or a theme switch, asks the current
 // view to re-colour its whole document; every other notification is ignored.
-VELMORIC_EXPORT void beNotified(Velmoric::SCNotification* notification);
+VELMORIC_EXPORT void beNotified(SCNotification* notification);
 // Ignores the message; returns 1.
 VELMORIC_EXPORT LRESULT messageProc(UINT message, WPARAM wParam, LPARAM lParam);
 // 1: the plug-in's texts are UTF-16.

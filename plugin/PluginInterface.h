@@ -3,7 +3,6 @@
 #define VELMORIC_PLUGIN_PLUGININTERFACE_H
 
 #include <cstddef>
-#include <cstdint>
 
 #include "platform/WideText.h"
 #include "platform/WinApi.h"
@@ -38,18 +37,6 @@ struct FuncItem {
   ShortcutKey* _pShKey;  // null: no shortcut
 };
 
-// The header that every notification starts with; the same layout as Windows' NMHDR.
-struct Sci_NotifyHeader {
-  void* hwndFrom;
-  std::uintptr_t idFrom;
-  unsigned int code;
-};
-
-// Only the header of a notification is read; the host's record goes on after it.
-struct SCNotification {
-  Sci_NotifyHeader nmhdr;
-};
-
 // The host reads these records from its own declarations: sizes and offsets must match.
 constexpr size_t kPointer = sizeof(void*);
 static_assert(sizeof(WideChar) == 2);
@@ -61,9 +48,6 @@ static_assert(offsetof(FuncItem, _cmdID) == 128 + kPointer);
 static_assert(offsetof(FuncItem, _init2Check) == 128 + kPointer + 4);
 static_assert(offsetof(FuncItem, _pShKey) == sizeof(FuncItem) - kPointer);
 static_assert(sizeof(FuncItem) == (kPointer == 8 ? 152 : 144));
-static_assert(offsetof(Sci_NotifyHeader, idFrom) == kPointer);
-static_assert(offsetof(Sci_NotifyHeader, code) == 2 * kPointer);
-static_assert(sizeof(Sci_NotifyHeader) == 3 * kPointer);
 
 }  // namespace Velmoric
 

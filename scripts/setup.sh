@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages and only when missing, what the Linux build and tests need.
+# Installs, from Debian's packages and only when missing, what the Linux build and tests need,
+# and fetches the sources of Scintilla and Lexilla that both the Linux and Windows builds compile.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
   cmake
@@ -32,3 +34,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Scintilla's and Lexilla's sources, which the library and the substitute editor compile; a
+# wrong version stops the setup with a message.
+"$root/scripts/fetch-scite.sh" >/dev/null

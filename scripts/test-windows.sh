@@ -7,7 +7,8 @@ build=${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows}
 
 tinyxml2=$("$root/scripts/setup-windows.sh" | tail -n 1)
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" \
+  -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 # Wine names Windows files in the Unix locale's encoding: without UTF-8 it cannot name every

@@ -25,14 +25,14 @@ TEST_F(ColouringTest, ExampleCasesGetTheirExpectedStyles) {
     editor_->settings.dark = example.dark;
     editor_->settings.background = example.dark ? kDarkBackground : kLightBackground;
     const std::string script = ReadBytes(example.script);
-    const Document& document = ShowAndActivate(script);
+    const EditorDocument& document = ShowAndActivate(script, example.codePage);
     EXPECT_TRUE(MatchesExpected(example, RenderStyled(script, StylesOf(document))));
   }
 }
 
 TEST_F(ColouringTest, AnEditOfTheRuleFileTakesEffectAtTheNextPass) {
   WriteRules(RuleDocument(Token("a", 5, 6)));
-  Document& document = ShowAndActivate("ab");
+  EditorDocument& document = ShowAndActivate("ab");
   EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
 
   WriteRules(RuleDocument(Token("b", 7, 8)));
@@ -46,16 +46,15 @@ TEST_F(ColouringTest, AnEditOfTheRuleFileTakesEffectAtTheNextPass) {
 
 TEST_F(ColouringTest, ADeletedRuleFileLeavesTheStylesOfTheLastPass) {
   WriteRules(RuleDocument(Token("a", 5, 6)));
-  Document& document = ShowAndActivate("ab");
+  EditorDocument& document = ShowAndActivate("ab");
   ASSERT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
   fs::remove(ruleFile());
-  editor_->view(SubstituteEditor::kMainView).backgrounds.clear();
-  editor_->log.Clear();
+  log_.Clear();
   editor_->Notify(1010);
   EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
-  EXPECT_TRUE(editor_->view(SubstituteEditor::kMainView).backgrounds.empty());
+  EXPECT_TRUE(log_.Backgrounds("main").empty());
   // The pass told the document to start styling, and nothing after the host's answers.
-  const std::vector<std::string> summary = editor_->log.Summary();
+  const std::vector<std::string> summary = log_.Summary();
   ASSERT_FALSE(summary.empty());
   EXPECT_EQ(summary.back(), "npp NPPM_GETPLUGINSCONFIGDIR 260");
 }

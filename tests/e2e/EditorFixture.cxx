@@ -34,6 +34,7 @@ void EditorFixture::StartEditor() {
   editor_ = std::make_unique<SubstituteEditor>(PluginLibraryPath());
   ASSERT_TRUE(editor_->ok()) << editor_->error();
   editor_->settings.configDirectory = HostPath(config());
+  editor_->messageWatcher = &log_;
   ASSERT_TRUE(editor_->Start()) << editor_->error();
 }
 
@@ -41,17 +42,30 @@ void EditorFixture::WriteRules(const std::string& document) const {
   WriteBytes(ruleFile(), document);
 }
 
-Document& EditorFixture::ShowAndActivate(const std::string& text, int codePage) {
-  documents_.push_back(std::make_unique<Document>(text, codePage));
-  Document& document = *documents_.back();
-  editor_->Show(SubstituteEditor::kMainView, document);
+EditorDocument& EditorFixture::ShowAndActivate(const std::string& text, int codePage) {
+  EditorDocument& document = NewDocument(text, codePage);
+  ShowRecorded(SubstituteEditor::kMainView, document);
   editor_->Notify(NPPN_BUFFERACTIVATED);
   return document;
 }
 
-std::vector<int32_t> EditorFixture::StylesOf(const Document& document) {
+EditorDocument& EditorFixture::NewDocument(const std::string& text, int codePage) {
+  documents_.push_back(std::make_unique<EditorDocument>(text, codePage));
+  return *documents_.back();
+}
+
+void EditorFixture::ShowRecorded(int view, EditorDocument& document) {
+  editor_->Show(view, document, Recorded(document));
+}
+
+Scintilla::IDocument* EditorFixture::Recorded(EditorDocument& document) {
+  recorders_.push_back(std::make_unique<RecordingDocument>(document.Access(), log_));
+  return recorders_.back().get();
+}
+
+std::vector<int32_t> EditorFixture::StylesOf(const EditorDocument& document) {
   std::vector<int32_t> styles;
-  for (const char style : document.styles()) styles.push_back(static_cast<unsigned char>(style));
+  for (const char style : document.Styles()) styles.push_back(static_cast<unsigned char>(style));
   return styles;
 }
 

@@ -11,6 +11,8 @@
 
 #include "host/SubstituteEditor.h"
 #include "host/TempDirectory.h"
+#include "tests/support/EventLog.h"
+#include "tests/support/RecordingDocument.h"
 
 namespace Velmoric {
 
@@ -37,14 +39,23 @@ class EditorFixture : public testing::Test {
   void WriteRules(const std::string& document) const;
 
   // Shows a new document with text in the main view and activates it, which makes the editor
-  // lex it; returns the document.
-  Document& ShowAndActivate(const std::string& text, int codePage = 65001);
+  // lex it; returns the document. The lexer's calls go into log_.
+  EditorDocument& ShowAndActivate(const std::string& text, int codePage = 65001);
+  // A new document that no view shows yet.
+  EditorDocument& NewDocument(const std::string& text, int codePage = 65001);
+  // Shows document in view; the lexer's calls go into log_.
+  void ShowRecorded(int view, EditorDocument& document);
+  // The document's access, its calls recorded into log_.
+  Scintilla::IDocument* Recorded(EditorDocument& document);
   // The document's styles as one value per byte.
-  static std::vector<int32_t> StylesOf(const Document& document);
+  static std::vector<int32_t> StylesOf(const EditorDocument& document);
 
   TempDirectory home_;
+  // Every message to the host's windows and every call the recorded documents receive.
+  EventLog log_;
   // The documents outlive the editor, which shows them until it ends.
-  std::vector<std::unique_ptr<Document>> documents_;
+  std::vector<std::unique_ptr<EditorDocument>> documents_;
+  std::vector<std::unique_ptr<RecordingDocument>> recorders_;
   std::unique_ptr<SubstituteEditor> editor_;
 };
 

@@ -23,13 +23,11 @@ class HostileInputTest : public EditorFixture {
  protected:
   // Shows text with its styles preset to 'z', activates it, and returns its styles.
   std::string Colour(const std::string& text, int codePage = 65001) {
-    documents_.push_back(std::make_unique<Document>(text, codePage));
-    Document& document = *documents_.back();
-    document.SetStylesForTest(std::string(text.size(), kKept));
+    EditorDocument& document = NewDocument(text, codePage);
+    document.SetStyles(std::string(text.size(), kKept));
     editor_->Show(SubstituteEditor::kMainView, document);
     editor_->Notify(NPPN_BUFFERACTIVATED);
-    EXPECT_EQ(document.overflowingWrites(), 0u);
-    return document.styles();
+    return document.Styles();
   }
 };
 
@@ -99,7 +97,7 @@ TEST_F(HostileInputTest, RuleFiles) {
 TEST_F(HostileInputTest, BackgroundsOfStylesAtTheLimitsUseTheWholeNumber) {
   WriteRules(RuleDocument(Token("a", 2147483647, 0) + Token("b", -2147483647 - 1, 0)));
   Colour("ab");
-  const auto& backgrounds = editor_->view(SubstituteEditor::kMainView).backgrounds;
+  const auto backgrounds = log_.Backgrounds("main");
   ASSERT_EQ(backgrounds.size(), 3u);
   EXPECT_EQ(backgrounds[1].first, WPARAM{2147483647});
   EXPECT_EQ(backgrounds[2].first, static_cast<WPARAM>(intptr_t{-2147483647 - 1}));
@@ -129,17 +127,16 @@ TEST_F(HostileInputTest, SlowButLegalPatternsStillColour) {
 
 TEST_F(HostileInputTest, ARuleFileReplacedOrDeletedBetweenTwoPasses) {
   WriteRules(RuleDocument(Token("a", 5, 5)));
-  documents_.push_back(std::make_unique<Document>("ab"));
-  Document& document = *documents_.back();
+  EditorDocument& document = NewDocument("ab");
   editor_->Show(SubstituteEditor::kMainView, document);
   editor_->Notify(NPPN_BUFFERACTIVATED);
-  EXPECT_EQ(document.styles(), "\5\0"s);
+  EXPECT_EQ(document.Styles(), "\5\0"s);
   WriteRules(RuleDocument(Token("b", 7, 7)));  // replaced: the next pass follows it
   editor_->Notify(NPPN_BUFFERACTIVATED);
-  EXPECT_EQ(document.styles(), "\0\7"s);
+  EXPECT_EQ(document.Styles(), "\0\7"s);
   fs::remove(ruleFile());  // deleted: the styles stay
   editor_->Notify(NPPN_BUFFERACTIVATED);
-  EXPECT_EQ(document.styles(), "\0\7"s);
+  EXPECT_EQ(document.Styles(), "\0\7"s);
 }
 
 struct DocumentCase {

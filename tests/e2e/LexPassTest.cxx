@@ -19,17 +19,19 @@ constexpr char kUntouched = 'z';
 class LexPassTest : public EditorFixture {
  protected:
   // A document that no view shows, its styles preset to 'z' so that untouched bytes show.
-  Document& Unshown(const std::string& text, int codePage = 65001) {
-    documents_.push_back(std::make_unique<Document>(text, codePage));
-    documents_.back()->SetStylesForTest(std::string(text.size(), kUntouched));
-    return *documents_.back();
-  }
-  Document& Shown(int view, const std::string& text) {
-    Document& document = Unshown(text);
-    editor_->Show(view, document);
+  EditorDocument& Unshown(const std::string& text, int codePage = 65001) {
+    EditorDocument& document = NewDocument(text, codePage);
+    document.SetStyles(std::string(text.size(), kUntouched));
     return document;
   }
-  Backgrounds& BackgroundsOf(int view) { return editor_->view(view).backgrounds; }
+  EditorDocument& Shown(int view, const std::string& text) {
+    EditorDocument& document = Unshown(text);
+    ShowRecorded(view, document);
+    return document;
+  }
+  Backgrounds BackgroundsOf(int view) const {
+    return log_.Backgrounds(view == SubstituteEditor::kMainView ? "main" : "second");
+  }
   static Backgrounds White(std::vector<intptr_t> styles) {
     Backgrounds expected;
     for (const intptr_t s : styles) expected.emplace_back(static_cast<WPARAM>(s), 0xFFFFFF);
@@ -40,28 +42,26 @@ class LexPassTest : public EditorFixture {
 TEST_F(LexPassTest, NoCurrentViewEndsThePassBeforeStyling) {
   WriteRules(RuleDocument(Token("a", 5, 6)));
   Shown(SubstituteEditor::kMainView, "ab");
-  Document& styled = Unshown("ab");
-  styled.RecordInto(&editor_->log);
+  EditorDocument& styled = Unshown("ab");
   editor_->settings.currentView = -1;
-  editor_->log.Clear();
-  editor_->StyleDocument(styled, 0, 2, 0);
-  EXPECT_EQ(editor_->log.Summary(), (std::vector<std::string>{"CodePage", "Length", "Version",
-                                                              "npp NPPM_GETCURRENTSCINTILLA"}));
-  EXPECT_EQ(styled.styles(), "zz");
+  log_.Clear();
+  editor_->StyleDocument(Recorded(styled), 0, 2, 0);
+  EXPECT_EQ(log_.Summary(), (std::vector<std::string>{"CodePage", "Length", "Version",
+                                                      "npp NPPM_GETCURRENTSCINTILLA"}));
+  EXPECT_EQ(styled.Styles(), "zz");
 }
 
 TEST_F(LexPassTest, AnyAnswerButZeroReadsAndSetsBackgroundsInTheSecondView) {
   WriteRules(RuleDocument(Token("a", 5, 6)));
   Shown(SubstituteEditor::kMainView, "bbbb");
-  Document& second = Shown(SubstituteEditor::kSecondView, "abab");
+  EditorDocument& second = Shown(SubstituteEditor::kSecondView, "abab");
   for (const int answer : {1, 2, 7}) {
     SCOPED_TRACE(answer);
     editor_->settings.currentView = answer;
-    BackgroundsOf(0).clear();
-    BackgroundsOf(1).clear();
-    second.SetStylesForTest("zzzz");
+    log_.Clear();
+    second.SetStyles("zzzz");
     editor_->SendToView(SubstituteEditor::kSecondView, SCI_COLOURISE, 0, -1);
-    EXPECT_EQ(second.styles(), "\5\0\5\0"s);
+    EXPECT_EQ(second.Styles(), "\5\0\5\0"s);
     EXPECT_TRUE(BackgroundsOf(0).empty());
     EXPECT_EQ(BackgroundsOf(1), White({0, 5}));
   }
@@ -82,31 +82,30 @@ TEST_F(LexPassTest, TextComesFromTheCurrentViewWhateverDocumentIsStyled) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Document& styled = Unshown(c.styled);
-    editor_->StyleDocument(styled, 0, static_cast<Sci_Position>(c.styled.size()), 0);
-    EXPECT_EQ(styled.styles(), c.expected);
-    EXPECT_EQ(styled.overflowingWrites(), 0u);
+    EditorDocument& styled = Unshown(c.styled);
+    editor_->StyleDocument(styled.Access(), 0, static_cast<Sci_Position>(c.styled.size()), 0);
+    EXPECT_EQ(styled.Styles(), c.expected);
   }
 }
 
 TEST_F(LexPassTest, AnEmptyViewStylesNothingAndSetsNoBackground) {
   WriteRules(RuleDocument(Token("a", 5, 6)));
   Shown(SubstituteEditor::kMainView, "");
-  Document& styled = Unshown("abc");
-  editor_->StyleDocument(styled, 0, 3, 0);
-  EXPECT_EQ(styled.styles(), "zzz");
+  EditorDocument& styled = Unshown("abc");
+  editor_->StyleDocument(styled.Access(), 0, 3, 0);
+  EXPECT_EQ(styled.Styles(), "zzz");
   EXPECT_TRUE(BackgroundsOf(0).empty());
 }
 
 TEST_F(LexPassTest, ARangeInTheMiddleAndAnInitialStyleChangeNothing) {
   WriteRules(RuleDocument(Token("[a-z]+", 3, 4) + Token("b", 5, 6)));
-  Document& whole = Shown(SubstituteEditor::kMainView, "abc abc abc");
-  editor_->StyleDocument(whole, 0, 11, 0);
-  const std::string expected = whole.styles();
+  EditorDocument& whole = Shown(SubstituteEditor::kMainView, "abc abc abc");
+  editor_->StyleDocument(whole.Access(), 0, 11, 0);
+  const std::string expected = whole.Styles();
   for (const int initStyle : {0, 9, 255}) {
-    whole.SetStylesForTest(std::string(11, kUntouched));
-    editor_->StyleDocument(whole, 5, 3, initStyle);
-    EXPECT_EQ(whole.styles(), expected) << initStyle;
+    whole.SetStyles(std::string(11, kUntouched));
+    editor_->StyleDocument(whole.Access(), 5, 3, initStyle);
+    EXPECT_EQ(whole.Styles(), expected) << initStyle;
   }
 }
 
@@ -114,11 +113,11 @@ TEST_F(LexPassTest, AThreeByteCharacterIsOneRunWithTheEntryOfItsLastByte) {
   // Each byte of the euro sign gets a rule of its own; only the last one counts.
   WriteRules(RuleDocument(Token("a", 1, 1) + Token("\\xE2", 7, 7) + Token("\\x82", 8, 8) +
                           Token("\\xAC", 9, 9)));
-  Document& document = Shown(SubstituteEditor::kMainView,
-                             "a\xE2\x82\xAC"
-                             "b");
+  EditorDocument& document = Shown(SubstituteEditor::kMainView,
+                                   "a\xE2\x82\xAC"
+                                   "b");
   editor_->Notify(1010);
-  EXPECT_EQ(document.styles(), "\1\x9\x9\x9\0"s);
+  EXPECT_EQ(document.Styles(), "\1\x9\x9\x9\0"s);
   // Entries 2 and 3 (styles 7 and 8) are never looked at.
   EXPECT_EQ(BackgroundsOf(0), White({0, 1, 9}));
 }
@@ -126,8 +125,8 @@ TEST_F(LexPassTest, AThreeByteCharacterIsOneRunWithTheEntryOfItsLastByte) {
 TEST_F(LexPassTest, BackgroundsOncePerDistinctStylePerPassInTheOrderMet) {
   WriteRules(RuleDocument(Token("a", 300, 300) + Token("b", -3, -3) + Token("c", 7, 7)));
   editor_->settings.background = static_cast<LRESULT>(0xFFFFFFFF80C0FFFFull);
-  Document& document = ShowAndActivate("cabab a");
-  EXPECT_EQ(document.styles(), "\x7\x2C\xFD\x2C\xFD\0\x2C"s);  // 300 is 44, -3 is 253
+  EditorDocument& document = ShowAndActivate("cabab a");
+  EXPECT_EQ(document.Styles(), "\x7\x2C\xFD\x2C\xFD\0\x2C"s);  // 300 is 44, -3 is 253
   // Entry 0 first; the whole style number, sign-extended; the colour's low 32 bits.
   const Backgrounds once = {{0, 0x80C0FFFF},
                             {7, 0x80C0FFFF},
@@ -142,27 +141,27 @@ TEST_F(LexPassTest, BackgroundsOncePerDistinctStylePerPassInTheOrderMet) {
 
 TEST_F(LexPassTest, TalksToTheHostAndTheDocumentInItsOrder) {
   WriteRules(RuleDocument(Token("a", 5, 6)));
-  Document& document = Shown(SubstituteEditor::kMainView, "ab");
-  editor_->log.Clear();
+  EditorDocument& document = Shown(SubstituteEditor::kMainView, "ab");
+  log_.Clear();
   editor_->Notify(1010);
-  EXPECT_EQ(editor_->log.Summary(), (std::vector<std::string>{
-                                        "npp NPPM_GETCURRENTSCINTILLA",
-                                        "main SCI_COLOURISE 0 -1",
-                                        "CodePage",
-                                        "Length",
-                                        "Version",
-                                        "npp NPPM_GETCURRENTSCINTILLA",
-                                        "main SCI_GETLENGTH",
-                                        "main SCI_GETTEXT 3",
-                                        "StartStyling 0",
-                                        "npp NPPM_GETEDITORDEFAULTBACKGROUNDCOLOR",
-                                        "npp NPPM_ISDARKMODEENABLED",
-                                        "npp NPPM_GETPLUGINSCONFIGDIR 260",
-                                        "main SCI_STYLESETBACK 0 16777215",
-                                        "main SCI_STYLESETBACK 5 16777215",
-                                        "SetStyles 2",
-                                    }));
-  EXPECT_EQ(document.styles(), "\5\0"s);
+  EXPECT_EQ(log_.Summary(), (std::vector<std::string>{
+                                "npp NPPM_GETCURRENTSCINTILLA",
+                                "main SCI_COLOURISE 0 -1",
+                                "CodePage",
+                                "Length",
+                                "Version",
+                                "npp NPPM_GETCURRENTSCINTILLA",
+                                "main SCI_GETLENGTH",
+                                "main SCI_GETTEXT 3",
+                                "StartStyling 0",
+                                "npp NPPM_GETEDITORDEFAULTBACKGROUNDCOLOR",
+                                "npp NPPM_ISDARKMODEENABLED",
+                                "npp NPPM_GETPLUGINSCONFIGDIR 260",
+                                "main SCI_STYLESETBACK 0 16777215",
+                                "main SCI_STYLESETBACK 5 16777215",
+                                "SetStyles 2",
+                            }));
+  EXPECT_EQ(document.Styles(), "\5\0"s);
 }
 
 struct HostileViewCase {
@@ -182,11 +181,10 @@ TEST_F(LexPassTest, ViewLengthsThatDoNotMatchTheTextStayInBounds) {
   };
   for (const HostileViewCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Document& document = Shown(SubstituteEditor::kMainView, "abab");
-    editor_->view(SubstituteEditor::kMainView).lengthAnswer = c.lengthAnswer;
+    EditorDocument& document = Shown(SubstituteEditor::kMainView, "abab");
+    log_.lengthAnswer[SubstituteEditor::kMainView] = c.lengthAnswer;
     editor_->Notify(1010);
-    EXPECT_EQ(document.styles(), c.expected);
-    EXPECT_EQ(document.overflowingWrites(), 0u);
+    EXPECT_EQ(document.Styles(), c.expected);
   }
 }
 
@@ -196,10 +194,10 @@ TEST_F(LexPassTest, ARuleDocumentWithoutRulesStylesEverythingZero) {
                             "lightStyle='5'/></velmoric></Root>"}) {
     SCOPED_TRACE(rules);
     WriteRules(rules);
-    Document& document = Shown(SubstituteEditor::kMainView, "ab");
-    BackgroundsOf(0).clear();
+    EditorDocument& document = Shown(SubstituteEditor::kMainView, "ab");
+    log_.Clear();
     editor_->Notify(1010);
-    EXPECT_EQ(document.styles(), "\0\0"s);
+    EXPECT_EQ(document.Styles(), "\0\0"s);
     EXPECT_EQ(BackgroundsOf(0), White({0}));
   }
 }

@@ -33,17 +33,17 @@ TEST_F(NotificationTest, RecolouringCodesSendOneRequestToTheCurrentView) {
     for (const ViewCase& v : views) {
       SCOPED_TRACE("code " + std::to_string(code) + ", view " + std::to_string(v.answer));
       editor_->settings.currentView = v.answer;
-      editor_->log.Clear();
+      log_.Clear();
       editor_->Notify(code);
-      const std::vector<std::string> requests = ColouriseRequests(editor_->log);
+      const std::vector<std::string> requests = ColouriseRequests(log_);
       if (v.expected) {
         EXPECT_EQ(requests, std::vector<std::string>{v.expected});
       } else {
         EXPECT_TRUE(requests.empty());
       }
       // Only the question about the view precedes the request.
-      ASSERT_FALSE(editor_->log.events().empty());
-      EXPECT_EQ(editor_->log.events()[0].ToString(), "npp NPPM_GETCURRENTSCINTILLA");
+      ASSERT_FALSE(log_.events().empty());
+      EXPECT_EQ(log_.events()[0].ToString(), "npp NPPM_GETCURRENTSCINTILLA");
     }
   }
 }
@@ -51,9 +51,9 @@ TEST_F(NotificationTest, RecolouringCodesSendOneRequestToTheCurrentView) {
 TEST_F(NotificationTest, OtherCodesSendNothing) {
   for (const unsigned int code :
        {0u, 1000u, 1009u, 1011u, 1013u, 1026u, 1028u, 2000u, 0xFFFFFFFFu}) {
-    editor_->log.Clear();
+    log_.Clear();
     editor_->Notify(code);
-    EXPECT_TRUE(editor_->log.events().empty()) << code;
+    EXPECT_TRUE(log_.events().empty()) << code;
   }
 }
 

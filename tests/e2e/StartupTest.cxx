@@ -48,8 +48,8 @@ TEST_F(StartupTest, WritesTheDefaultDocumentIntoADirectoryNamedBeyondLatin1) {
   EXPECT_EQ(written, StoredDefaultDocument());
   EXPECT_EQ(written.substr(written.size() - 16), "\r\n</NotepadPlus>");
   // The lex pass reads it back from there.
-  const Document& document = ShowAndActivate("if x");
-  EXPECT_EQ(document.styles(), std::string("\3\3\0\1", 4));
+  const EditorDocument& document = ShowAndActivate("if x");
+  EXPECT_EQ(document.Styles(), std::string("\3\3\0\1", 4));
 }
 
 TEST_F(StartupTest, ReplacesALongerRuleFileWhole) {
@@ -117,7 +117,7 @@ TEST_F(StartupTest, MenuCommandShowsTheTestBoxEachTimeAndNothingElse) {
   StartEditor();
   int count = 0;
   FuncItem* table = editor_->entry().getFuncsArray(&count);
-  editor_->log.Clear();
+  log_.Clear();
   table[0]._pFunc();
   table[0]._pFunc();
   ASSERT_EQ(editor_->messageBoxes().size(), 2u);
@@ -127,7 +127,7 @@ TEST_F(StartupTest, MenuCommandShowsTheTestBoxEachTimeAndNothingElse) {
     EXPECT_EQ(box.caption, u"Test");
     EXPECT_EQ(box.type, static_cast<UINT>(MB_OK));
   }
-  EXPECT_TRUE(editor_->log.events().empty());
+  EXPECT_TRUE(log_.events().empty());
 }
 
 }  // namespace

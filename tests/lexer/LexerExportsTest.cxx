@@ -136,6 +136,7 @@ TEST(LexerExportsTest, LexVelmoricGivesTheDefaultAnswers) {
   EXPECT_EQ(CallSlot<int>(lexer, 0), 3);
   EXPECT_STREQ(CallSlot<const char*>(lexer, 25), "Velmoric");
   EXPECT_EQ(CallSlot<int>(lexer, 26), 1000);
+  EXPECT_EQ(CallSlot<const char*>(lexer, 27, "fold"), nullptr);
   CallSlot<void>(lexer, 1);  // Release
 }
 

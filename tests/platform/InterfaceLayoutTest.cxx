@@ -1,8 +1,8 @@
-// The interfaces' methods sit in the table slots that the editor calls.
+// The interfaces' methods, as Scintilla's headers declare them, sit in the table slots that
+// the editor calls, with its calling convention.
 #include <gtest/gtest.h>
 
-#include "platform/DefaultLexer.h"
-#include "platform/ILexer.h"
+#include "lexer/Lexlib.h"
 #include "tests/support/VirtualSlots.h"
 
 namespace Velmoric {
@@ -163,24 +163,6 @@ TEST(InterfaceLayoutTest, DocumentMethodsSitInTheEditorsSlots) {
   EXPECT_EQ(probe.last, 22);
   CallSlot<int>(object, 23, p, static_cast<Sci_Position*>(nullptr));
   EXPECT_EQ(probe.last, 23);
-}
-
-// A lexer derived from DefaultLexer keeps ILexer5's table first: its own virtual destructor
-// comes after slot 27, so the editor's slots are unchanged.
-class DerivedLexer final : public Lexilla::DefaultLexer {
- public:
-  DerivedLexer() : DefaultLexer("probe", 4242) {}
-  void SCI_METHOD Lex(Sci_PositionU, Sci_Position, int, Scintilla::IDocument*) override {}
-};
-
-TEST(InterfaceLayoutTest, DefaultLexerKeepsTheInterfaceSlots) {
-  auto* lexer = new DerivedLexer();
-  void* object = static_cast<Scintilla::ILexer5*>(lexer);
-  EXPECT_EQ(CallSlot<int>(object, 0), Scintilla::lvRelease5);
-  EXPECT_STREQ(CallSlot<const char*>(object, 25), "probe");
-  EXPECT_EQ(CallSlot<int>(object, 26), 4242);
-  EXPECT_EQ(CallSlot<const char*>(object, 27, "any"), nullptr);
-  CallSlot<void>(object, 1);  // Release deletes the object; the leak checker would see it
 }
 
 }  // namespace

@@ -27,6 +27,17 @@ std::string ExampleCase::Name() const {
          (dark ? " (dark)" : " (light)");
 }
 
+namespace {
+
+int CodePageOf(const fs::path& directory) {
+  const std::string name = directory.filename().string();
+  const std::string prefix = "code-page-";
+  if (name.compare(0, prefix.size(), prefix) != 0) return 65001;
+  return std::stoi(name.substr(prefix.size()));
+}
+
+}  // namespace
+
 std::vector<ExampleCase> FindExampleCases(const fs::path& root) {
   std::vector<ExampleCase> cases;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -36,7 +47,8 @@ std::vector<ExampleCase> FindExampleCases(const fs::path& root) {
       fs::path expected = entry.path();
       expected += dark ? ".dark.styled" : ".light.styled";
       if (!fs::exists(expected)) continue;
-      cases.push_back({entry.path(), fs::exists(rules) ? rules : fs::path(), expected, dark});
+      cases.push_back({entry.path(), fs::exists(rules) ? rules : fs::path(), expected, dark,
+                       CodePageOf(entry.path().parent_path())});
     }
   }
   std::sort(cases.begin(), cases.end(),

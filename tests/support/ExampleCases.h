@@ -18,6 +18,8 @@ struct ExampleCase {
   std::filesystem::path rules;     // empty: the built-in rule document
   std::filesystem::path expected;  // the .styled file
   bool dark = false;
+  // The document's code page: N for the scripts of a directory named code-page-N, else UTF-8.
+  int codePage = 65001;
 
   std::string Name() const;  // "directory/script (light)"
 };

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "platform/Sci_Position.h"
+#include <Sci_Position.h>
 
 namespace Velmoric {
 

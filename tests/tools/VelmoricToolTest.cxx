@@ -92,7 +92,8 @@ TEST(VelmoricToolTest, StyledOutputOfEveryExampleCase) {
   ASSERT_FALSE(cases.empty());
   for (const ExampleCase& example : cases) {
     SCOPED_TRACE(example.Name());
-    std::vector<std::string> args = {"colour", "--format", "styled"};
+    std::vector<std::string> args = {"colour", "--format", "styled", "--code-page",
+                                     std::to_string(example.codePage)};
     if (example.dark) args.push_back("--dark");
     if (!example.rules.empty()) {
       args.push_back("--rules");

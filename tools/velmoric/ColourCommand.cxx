@@ -123,8 +123,8 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   // The editor's start: a configuration directory of its own, setInfo writing the default
   // rule file, then the user's edit, if any, copied over it. The document outlives the editor
   // that shows it.
-  Document document(std::move(script), options.codePage);
-  const std::string& text = document.text();
+  EditorDocument document(script, options.codePage);
+  const std::string& text = script;
   const TempDirectory home;
   SubstituteEditor editor{fs::path(options.library)};
   if (!editor.ok()) {
@@ -134,7 +134,6 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   editor.settings.configDirectory = home.path().u16string();
   editor.settings.dark = options.dark;
   editor.settings.background = options.dark ? kDarkBackground : kLightBackground;
-  editor.recordDocuments = false;
   if (!editor.Start()) {
     error = options.library + ": " + editor.error();
     return kExitInternal;
@@ -151,18 +150,18 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   editor.Notify(NPPN_BUFFERACTIVATED);
 
   const Palette palette = ReadPalette(rules, options.dark);
+  const std::string styles = document.Styles();
   switch (options.format) {
     case Format::ansi: {
       const char* noColour = std::getenv("NO_COLOR");
-      out = FormatAnsi(text, document.styles(), palette, !(noColour && *noColour));
+      out = FormatAnsi(text, styles, palette, !(noColour && *noColour));
       break;
     }
     case Format::html:
-      out = FormatHtml(fs::path(options.script).filename().string(), text, document.styles(),
-                       palette);
+      out = FormatHtml(fs::path(options.script).filename().string(), text, styles, palette);
       break;
     case Format::styled:
-      out = FormatStyled(text, document.styles());
+      out = FormatStyled(text, styles);
       break;
     case Format::explain:
       if (!Explain(rules, options.dark, document, rulesName, out, error)) return kExitInternal;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/Utf8.h"
+#include "tools/velmoric/Utf8.h"
 
 namespace Velmoric {
 

@@ -57,9 +57,10 @@ std::string Describe(const std::vector<size_t>& writers, const std::vector<Token
 
 }  // namespace
 
-bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const Document& document,
+bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
              const std::string& rulesName, std::string& out, std::string& error) {
-  const std::string& script = document.text();
+  const std::string script = document.Text();
+  const std::string styles = document.Styles();
   const std::string text(script.c_str());  // the rules see the text up to its first zero byte
   const tinyxml2::XMLElement* rulesElement = FindRulesElement(rules);
   std::vector<const tinyxml2::XMLElement*> elements;
@@ -78,10 +79,10 @@ bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const Document& docu
   std::vector<Row> rows;
   for (size_t position = 0; position < script.size();) {
     Sci_Position width = 1;
-    document.GetCharacterAndWidth(static_cast<Sci_Position>(position), &width);
+    document.Access()->GetCharacterAndWidth(static_cast<Sci_Position>(position), &width);
     const size_t last = position + static_cast<size_t>(width) - 1;
     const int32_t style = map.StyleOfByte(last);
-    const unsigned char shown = static_cast<unsigned char>(document.styles()[position]);
+    const unsigned char shown = static_cast<unsigned char>(styles[position]);
     if (static_cast<unsigned char>(style & 0xFF) != shown) {
       error = "the plug-in styled byte " + std::to_string(position) + " with " +
               std::to_string(shown) + ", the rules give " + std::to_string(style);

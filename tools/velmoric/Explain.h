@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/Document.h"
+#include "host/EditorDocument.h"
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -17,7 +17,7 @@ namespace Velmoric {
 // the regex library refused or stopped. document holds the plug-in's styles for text; the
 // explanation is computed from rules and must agree with them. On disagreement returns false
 // and sets error.
-bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const Document& document,
+bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
              const std::string& rulesName, std::string& out, std::string& error);
 
 }  // namespace Velmoric

@@ -1,6 +1,6 @@
 // UTF-8 sequences as the editor reads them: well-formed or one byte on its own.
-#ifndef VELMORIC_PLATFORM_UTF8_H
-#define VELMORIC_PLATFORM_UTF8_H
+#ifndef VELMORIC_TOOLS_VELMORIC_UTF8_H
+#define VELMORIC_TOOLS_VELMORIC_UTF8_H
 
 #include <cstddef>
 

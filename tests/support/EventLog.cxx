@@ -1,5 +1,5 @@
 // Recording and printing of the substitute editor's events.
-#include "host/EventLog.h"
+#include "tests/support/EventLog.h"
 
 #include <iterator>
 #include <utility>
@@ -102,6 +102,17 @@ std::string HostEvent::ToString() const {
          std::to_string(lParam);
 }
 
+std::optional<LRESULT> EventLog::Received(const char* window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) {
+  AddMessage(window, message, wParam, lParam);
+  if (message == SCI_GETLENGTH) {
+    const std::string name = window;
+    if (name == "main") return lengthAnswer[0];
+    if (name == "second") return lengthAnswer[1];
+  }
+  return std::nullopt;
+}
+
 void EventLog::AddMessage(std::string window, UINT message, WPARAM wParam, LPARAM lParam) {
   HostEvent event;
   event.isMessage = true;
@@ -124,6 +135,16 @@ std::vector<DocumentCall> EventLog::Calls() const {
     if (!event.isMessage) calls.push_back(event.call);
   }
   return calls;
+}
+
+std::vector<std::pair<WPARAM, LPARAM>> EventLog::Backgrounds(const std::string& window) const {
+  std::vector<std::pair<WPARAM, LPARAM>> backgrounds;
+  for (const HostEvent& event : events_) {
+    if (event.isMessage && event.message == SCI_STYLESETBACK && event.window == window) {
+      backgrounds.emplace_back(event.wParam, event.lParam);
+    }
+  }
+  return backgrounds;
 }
 
 std::vector<std::string> EventLog::Summary() const {

@@ -1,5 +1,5 @@
 // UTF-8 classification and decoding.
-#include "platform/Utf8.h"
+#include "tools/velmoric/Utf8.h"
 
 namespace Velmoric {
 

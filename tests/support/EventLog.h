@@ -1,11 +1,14 @@
 // EventLog: what the substitute editor received, messages and document calls, in order.
-#ifndef VELMORIC_HOST_EVENTLOG_H
-#define VELMORIC_HOST_EVENTLOG_H
+#ifndef VELMORIC_TESTS_SUPPORT_EVENTLOG_H
+#define VELMORIC_TESTS_SUPPORT_EVENTLOG_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/ILexer.h"
+#include <ILexer.h>
+
+#include "host/SubstituteEditor.h"
 #include "platform/WinApi.h"
 
 namespace Velmoric {
@@ -64,14 +67,24 @@ struct HostEvent {
   std::string ToString() const;
 };
 
-class EventLog {
+// Watches the editor's windows; a RecordingDocument adds the document calls. It can also play
+// views that report another length than their text.
+class EventLog final : public MessageWatcher {
  public:
+  // Records the message; answers SCI_GETLENGTH of a view with a length answer set.
+  std::optional<LRESULT> Received(const char* window, UINT message, WPARAM wParam,
+                                  LPARAM lParam) override;
+  // The answer to SCI_GETLENGTH of the main (0) and second (1) view; none: the text's length.
+  std::optional<LRESULT> lengthAnswer[2];
+
   void AddMessage(std::string window, UINT message, WPARAM wParam, LPARAM lParam);
   void AddCall(DocumentCall call);
   void Clear() { events_.clear(); }
 
   const std::vector<HostEvent>& events() const noexcept { return events_; }
   std::vector<DocumentCall> Calls() const;
+  // The word and long parameters of every SCI_STYLESETBACK to window, in order.
+  std::vector<std::pair<WPARAM, LPARAM>> Backgrounds(const std::string& window) const;
   // ToString of every message and of the document calls that change or read its state,
   // leaving out the character reads and line queries that only serve a walk's bookkeeping.
   std::vector<std::string> Summary() const;
