@@ -30,10 +30,19 @@ foreach(part scintilla:533 lexilla:522)
   endif()
 endforeach()
 
+# The Windows DLL is the product and is packaged from the same tree as its tests: a failed
+# check inside it would end the user's editor. Lexilla's checks therefore go into the plug-in
+# on Linux only; the substitute editor's Scintilla keeps them everywhere.
+if(VELMORIC_EDITOR_CHECKS AND NOT WIN32)
+  set(VELMORIC_PLUGIN_CHECKS ON)
+else()
+  set(VELMORIC_PLUGIN_CHECKS OFF)
+endif()
+
 # Their code, not ours: no warnings, and their checks on where the build asks for them.
-function(velmoric_editor_source_options target)
+function(velmoric_editor_source_options target checks)
   target_compile_options(${target} PRIVATE -w)
-  if(VELMORIC_EDITOR_CHECKS)
+  if(checks)
     target_compile_options(${target} PRIVATE -UNDEBUG)
   endif()
 endfunction()
@@ -49,7 +58,7 @@ add_library(velmoric_lexlib STATIC
   ${lexilla}/lexlib/StyleContext.cxx
 )
 target_link_libraries(velmoric_lexlib PUBLIC velmoric_editor_interfaces)
-velmoric_editor_source_options(velmoric_lexlib)
+velmoric_editor_source_options(velmoric_lexlib ${VELMORIC_PLUGIN_CHECKS})
 
 # The document alone builds without the rest of the editor; std::regex searching is left out,
 # which also makes Document.cxx several times quicker to compile. Platform::Assert and
@@ -63,4 +72,4 @@ add_library(velmoric_scintilla_document STATIC ${document_sources})
 target_include_directories(velmoric_scintilla_document SYSTEM PUBLIC ${scintilla}/src)
 target_link_libraries(velmoric_scintilla_document PUBLIC velmoric_editor_interfaces)
 target_compile_definitions(velmoric_scintilla_document PRIVATE NO_CXX11_REGEX)
-velmoric_editor_source_options(velmoric_scintilla_document)
+velmoric_editor_source_options(velmoric_scintilla_document ${VELMORIC_EDITOR_CHECKS})
