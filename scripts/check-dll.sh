@@ -5,14 +5,15 @@
 #   ones are __stdcall and the plug-in ones cdecl (as the symbol table in its debug file says);
 # - it imports only Windows' own DLLs and carries the version in its VERSIONINFO;
 # - it is stripped, at most 2 MB, with a debug link to its debug file beside it;
-# - the package holds it at its root beside velmoric.exe (stripped too), INSTALL.txt and the
-#   licence texts, and no debug file; the entry beside the package names the package's
-#   SHA-256 and the version.
+# - the package holds it at its root beside velmoric.exe (stripped too, importing only Windows'
+#   own DLLs), INSTALL.txt and the licence texts, and no debug file; the entry beside the
+#   package names the package's SHA-256 and the version.
 # usage: check-dll.sh DLL [VERSION [ZIP]]
 set -euo pipefail
 dll=$1
 version=${2:-}
 zip=${3:-}
+[ -z "$zip" ] || zip=$(realpath "$zip")
 limit=$((2 * 1024 * 1024))
 
 fail() {
@@ -64,12 +65,16 @@ fi
 
 # Windows' own DLLs; a runtime DLL of the compiler (libstdc++, libgcc, libwinpthread) would be
 # missing on the user's machine.
-while read -r name; do
-  case "${name,,}" in
-    kernel32.dll|user32.dll|msvcrt.dll|advapi32.dll|ntdll.dll|api-ms-win-*) ;;
-    *) fail "imports $name, which Windows does not ship" ;;
-  esac
-done <<<"$imports"
+check_imports() {
+  local binary=$1 name
+  while read -r name; do
+    case "${name,,}" in
+      kernel32.dll|user32.dll|msvcrt.dll|advapi32.dll|shell32.dll|ntdll.dll|api-ms-win-*) ;;
+      *) fail "$(basename "$binary") imports $name, which Windows does not ship" ;;
+    esac
+  done < <("$triple-objdump" -p "$binary" | awk '/DLL Name:/ { print $3 }')
+}
+check_imports "$dll"
 
 if [ -n "$version" ]; then
   # VERSIONINFO strings are UTF-16.
@@ -80,7 +85,7 @@ fi
 if [ -n "$zip" ]; then
   contents=$(cmake -E tar tf "$zip" | sort)
   echo "$(basename "$zip"):"; sed 's/^/  /' <<<"$contents"
-  for member in Velmoric.dll INSTALL.txt LICENSE.txt licenses/Boost.txt \
+  for member in Velmoric.dll velmoric.exe INSTALL.txt LICENSE.txt licenses/Boost.txt \
     licenses/tinyxml2.txt licenses/GCC-runtime.txt licenses/MinGW-w64-runtime-and-winpthreads.txt \
     licenses/Scintilla.txt licenses/Lexilla.txt; do
     grep -qx -- "$member" <<<"$contents" || fail "no $member in $zip"
@@ -90,6 +95,8 @@ if [ -n "$zip" ]; then
   trap 'rm -rf "$unpacked"' EXIT
   (cd "$unpacked" && cmake -E tar xf "$zip")
   cmp -s "$unpacked/Velmoric.dll" "$dll" || fail "the Velmoric.dll in $zip is not $dll"
+  check_binary "$unpacked/velmoric.exe"
+  check_imports "$unpacked/velmoric.exe"
 
   entry=${zip%.zip}.json
   [ -f "$entry" ] || fail "no Plugin Admin entry $entry"
