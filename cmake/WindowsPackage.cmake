@@ -4,10 +4,12 @@
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(VELMORIC_ARCH x64)
   set(VELMORIC_BITS 64-bit)
+  set(VELMORIC_OTHER_ARCH x86)
   set(debian_arch x86-64)
 else()
   set(VELMORIC_ARCH x86)
   set(VELMORIC_BITS 32-bit)
+  set(VELMORIC_OTHER_ARCH x64)
   set(debian_arch i686)
 endif()
 
@@ -43,7 +45,8 @@ foreach(licence IN LISTS licences)
   if(NOT EXISTS "${source}")
     message(FATAL_ERROR "The licence text ${source} is missing (see scripts/setup-windows.sh)")
   endif()
-  list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy ${source} ${package_dir}/licenses/${name})
+  list(APPEND copy_commands
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${package_dir}/licenses/${name})
   list(APPEND copied_sources ${source})
 endforeach()
 if(TARGET velmoric)
@@ -53,7 +56,9 @@ if(TARGET velmoric)
   set(tool_target velmoric)
 endif()
 
-configure_file(${PROJECT_SOURCE_DIR}/docs/INSTALL.txt.in ${CMAKE_BINARY_DIR}/INSTALL.txt @ONLY)
+# Windows line ends, for any editor a user opens it in.
+configure_file(${PROJECT_SOURCE_DIR}/docs/INSTALL.txt.in ${CMAKE_BINARY_DIR}/INSTALL.txt @ONLY
+  NEWLINE_STYLE WIN32)
 add_custom_command(OUTPUT ${package_zip} ${package_entry}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/licenses

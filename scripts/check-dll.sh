@@ -102,7 +102,8 @@ if [ -n "$zip" ]; then
   [ -f "$entry" ] || fail "no Plugin Admin entry $entry"
   field() { sed -n "s/^ *\"$1\": \"\\(.*\\)\",\\{0,1\\}$/\\1/p" "$entry"; }
   echo "$(basename "$entry"):"; sed 's/^/  /' "$entry"
-  [ "$(field id)" = "$(sha256sum "$zip" | cut -d ' ' -f 1)" ] || fail "$entry: id is not the SHA-256 of $zip"
+  [ "$(field id)" = "$(sha256sum "$zip" | cut -d ' ' -f 1)" ] ||
+    fail "$entry: id is not the SHA-256 of $zip"
   [ "$(field folder-name)" = Velmoric ] || fail "$entry: folder-name is not Velmoric"
   [ -z "$version" ] || [ "$(field version)" = "$version" ] || fail "$entry: version is not $version"
   case $(field repository) in

@@ -23,7 +23,8 @@ packages=(
 
 # The 32-bit Wine comes from the i386 architecture; adding it is the one change besides
 # packages that the set-up makes to the machine.
-if ! dpkg --print-foreign-architectures | grep -qx i386 && [ "$(dpkg --print-architecture)" != i386 ]; then
+if ! dpkg --print-foreign-architectures | grep -qx i386 &&
+  [ "$(dpkg --print-architecture)" != i386 ]; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "setup-windows: the i386 architecture is missing (run as root to add it)" >&2
     exit 1
