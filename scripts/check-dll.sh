@@ -9,7 +9,22 @@
 #   own DLLs), INSTALL.txt and the licence texts, and no debug file; the entry beside the
 #   package names the package's SHA-256 and the version.
 # usage: check-dll.sh DLL [VERSION [ZIP]]
+#        check-dll.sh      (both builds of scripts/test-windows.sh, with their packages)
 set -euo pipefail
+if [ $# -eq 0 ]; then
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  for build in "${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows}" \
+    "${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}"; do
+    zip=$(find "$build" -maxdepth 1 -name 'Velmoric-*-x*.zip' | head -n 1)
+    if [ -z "$zip" ]; then
+      echo "check-dll: no package in $build (run scripts/test-windows.sh)" >&2
+      exit 1
+    fi
+    version=$(basename "$zip" | sed 's/^Velmoric-\(.*\)-x[0-9]*\.zip$/\1/')
+    bash "$0" "$build/Velmoric.dll" "$version" "$zip"
+  done
+  exit 0
+fi
 dll=$1
 version=${2:-}
 zip=${3:-}
