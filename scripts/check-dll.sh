@@ -112,6 +112,9 @@ if [ -n "$zip" ]; then
   cmp -s "$unpacked/Velmoric.dll" "$dll" || fail "the Velmoric.dll in $zip is not $dll"
   check_binary "$unpacked/velmoric.exe"
   check_imports "$unpacked/velmoric.exe"
+  if [ -n "$version" ] && ! strings -el "$unpacked/velmoric.exe" | grep -qx "$version"; then
+    fail "no version $version in velmoric.exe's VERSIONINFO"
+  fi
 
   entry=${zip%.zip}.json
   [ -f "$entry" ] || fail "no Plugin Admin entry $entry"
