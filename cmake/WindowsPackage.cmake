@@ -1,14 +1,77 @@
-# Velmoric-<version>-x64.zip: Velmoric.dll at its root, as the plug-in installer expects, and
-# the install note.
+# Velmoric-<version>-<arch>.zip, for Notepad++'s plug-in installer, which unpacks it whole
+# into plugins\Velmoric: Velmoric.dll at its root, the install note and the licence texts of
+# everything linked into the binaries; beside it, the zip's entry for Plugin Admin's list.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(VELMORIC_ARCH x64)
+  set(VELMORIC_BITS 64-bit)
+  set(VELMORIC_OTHER_ARCH x86)
+  set(debian_arch x86-64)
+else()
+  set(VELMORIC_ARCH x86)
+  set(VELMORIC_BITS 32-bit)
+  set(VELMORIC_OTHER_ARCH x64)
+  set(debian_arch i686)
+endif()
+
+set(VELMORIC_RELEASE_URL "https://example.invalid/velmoric/releases/download/v${PROJECT_VERSION}"
+  CACHE STRING "Address of the folder the release zips are published in")
+set(VELMORIC_HOMEPAGE "https://example.invalid/velmoric"
+  CACHE STRING "The project's home page, for Plugin Admin")
+
+# Licence texts, each named in the zip after what it covers: the Debian packages' copyright
+# files of what is compiled or linked in, Scintilla's and Lexilla's own.
+set(licences
+  "Boost.txt=/usr/share/doc/libboost-regex1.81-dev/copyright"
+  "tinyxml2.txt=${VELMORIC_TINYXML2_SOURCE}/debian/copyright"
+  "GCC-runtime.txt=/usr/share/doc/gcc-mingw-w64-${debian_arch}-posix-runtime/copyright"
+  "MinGW-w64-runtime-and-winpthreads.txt=/usr/share/doc/mingw-w64-${debian_arch}-dev/copyright"
+  "Scintilla.txt=${VELMORIC_SCITE_SOURCE}/scintilla/License.txt"
+  "Lexilla.txt=${VELMORIC_SCITE_SOURCE}/lexilla/License.txt")
+
 set(package_dir ${CMAKE_BINARY_DIR}/package)
-set(package_zip ${CMAKE_BINARY_DIR}/Velmoric-${PROJECT_VERSION}-x64.zip)
-add_custom_command(OUTPUT ${package_zip}
+set(package_name Velmoric-${PROJECT_VERSION}-${VELMORIC_ARCH})
+set(package_zip ${CMAKE_BINARY_DIR}/${package_name}.zip)
+set(package_entry ${CMAKE_BINARY_DIR}/${package_name}.json)
+
+set(copy_commands)
+set(copied_sources)
+set(zip_members Velmoric.dll INSTALL.txt LICENSE.txt licenses)
+foreach(licence IN LISTS licences)
+  string(REPLACE "=" ";" pair "${licence}")
+  list(GET pair 0 name)
+  list(GET pair 1 source)
+  if(NOT EXISTS "${source}")
+    message(FATAL_ERROR "The licence text ${source} is missing (see scripts/setup-windows.sh)")
+  endif()
+  list(APPEND copy_commands
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${package_dir}/licenses/${name})
+  list(APPEND copied_sources ${source})
+endforeach()
+if(TARGET velmoric)
+  list(APPEND copy_commands
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:velmoric> ${package_dir}/velmoric.exe)
+  list(APPEND zip_members velmoric.exe)
+  set(tool_target velmoric)
+endif()
+
+# Windows line ends, for any editor a user opens it in.
+configure_file(${PROJECT_SOURCE_DIR}/docs/INSTALL.txt.in ${CMAKE_BINARY_DIR}/INSTALL.txt @ONLY
+  NEWLINE_STYLE WIN32)
+add_custom_command(OUTPUT ${package_zip} ${package_entry}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/licenses
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Velmoric> ${package_dir}/Velmoric.dll
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/INSTALL.txt ${package_dir}/INSTALL.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/INSTALL.txt ${package_dir}/INSTALL.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${package_dir}/LICENSE.txt
+  ${copy_commands}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
-    ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip Velmoric.dll INSTALL.txt
-  DEPENDS Velmoric ${PROJECT_SOURCE_DIR}/docs/INSTALL.txt
-  COMMENT "Packaging ${package_zip}")
-add_custom_target(velmoric_package ALL DEPENDS ${package_zip})
+    ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${zip_members}
+  COMMAND ${CMAKE_COMMAND} -DZIP=${package_zip} -DENTRY=${package_entry}
+    -DVERSION=${PROJECT_VERSION} -DREPOSITORY=${VELMORIC_RELEASE_URL}/${package_name}.zip
+    -DHOMEPAGE=${VELMORIC_HOMEPAGE} -P ${PROJECT_SOURCE_DIR}/cmake/PluginAdminEntry.cmake
+  DEPENDS Velmoric ${tool_target} ${CMAKE_BINARY_DIR}/INSTALL.txt ${PROJECT_SOURCE_DIR}/LICENSE
+    ${copied_sources} ${PROJECT_SOURCE_DIR}/cmake/PluginAdminEntry.cmake
+  COMMENT "Packaging ${package_zip}"
+  VERBATIM)
+add_custom_target(velmoric_package ALL DEPENDS ${package_zip} ${package_entry})

@@ -6,7 +6,7 @@ namespace Velmoric {
 void* PluginLibrary::Open(const std::filesystem::path& path, std::string& error) {
   HMODULE module = LoadLibraryW(path.c_str());
   if (!module) {
-    error = path.string() + ": cannot be loaded (error " + std::to_string(GetLastError()) + ")";
+    error = path.u8string() + ": cannot be loaded (error " + std::to_string(GetLastError()) + ")";
   }
   return reinterpret_cast<void*>(module);
 }

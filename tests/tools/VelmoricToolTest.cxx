@@ -1,50 +1,44 @@
 // The velmoric tool as a user runs it: a process, its output, its exit status.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "host/TempDirectory.h"
 #include "tests/support/ExampleCases.h"
+#include "tests/support/ToolProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace Velmoric {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+#if defined(_WIN32)
+constexpr bool kPipeTakesColours = false;
+#else
+constexpr bool kPipeTakesColours = true;
+#endif
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+// Runs the tool in directory with args, with the environment variables of environment added.
+ToolRun RunTool(const fs::path& directory, const std::vector<std::string>& args,
+                const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+  return RunProcess(fs::u8path(VELMORIC_TOOL_PATH), directory, args, environment);
 }
 
-// Runs the tool in directory with args; environment is put before the command as it stands.
-ToolRun RunTool(const fs::path& directory, const std::vector<std::string>& args,
-                const std::string& environment = "") {
-  const TempDirectory scratch;
-  std::string command =
-      "cd " + Quoted(directory.string()) + " && " + environment + " " + Quoted(VELMORIC_TOOL_PATH);
-  for (const std::string& arg : args) command += " " + Quoted(arg);
-  command += " >" + Quoted((scratch.path() / "out").string()) + " 2>" +
-             Quoted((scratch.path() / "err").string());
-  const int raw = std::system(command.c_str());
-  ToolRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadBytes(scratch.path() / "out");
-  run.err = ReadBytes(scratch.path() / "err");
-  return run;
+// Whether args ask for the terminal format, which carries colours.
+bool AsksForTerminalColours(const std::vector<std::string>& args) {
+  if (args.empty() || (args[0] != "colour" && args[0] != "color")) return false;
+  const auto format = std::find(args.begin(), args.end(), "--format");
+  return format == args.end() || (format + 1 != args.end() && format[1] == "ansi");
+}
+
+// text without its SGR escape sequences.
+std::string WithoutColours(const std::string& text) {
+  static const std::regex sequence("\x1b\\[[0-9;]*m");
+  return std::regex_replace(text, sequence, "");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -59,7 +53,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // Each case in tests/tools/cases is NAME.args (one argument per line, run in that directory),
 // NAME.expected (the exact output), NAME.status (the exit status) and, when the tool is to
-// complain, NAME.stderr (the exact message).
+// complain, NAME.stderr (the exact message). On Windows the tool colours only a console, so
+// through a pipe the terminal format is the expected text without its colours.
 TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
   const fs::path cases = VELMORIC_TOOL_CASES_DIR;
   std::vector<fs::path> argFiles;
@@ -72,12 +67,17 @@ TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
     fs::path base = argFile;
     base.replace_extension();
     SCOPED_TRACE(argFile.string());
-    const ToolRun run = RunTool(cases, Lines(ReadBytes(argFile)));
+    const std::vector<std::string> args = Lines(ReadBytes(argFile));
+    const ToolRun run = RunTool(cases, args);
     EXPECT_EQ(std::to_string(run.status) + "\n", ReadBytes(base.string() + ".status"));
     fs::path expected = base;
     expected += ".expected";
-    const ExampleCase asCase{argFile, {}, expected, false};
-    EXPECT_TRUE(MatchesExpected(asCase, run.out));
+    if (kPipeTakesColours || !AsksForTerminalColours(args)) {
+      const ExampleCase asCase{argFile, {}, expected, false};
+      EXPECT_TRUE(MatchesExpected(asCase, run.out));
+    } else {
+      EXPECT_EQ(run.out, WithoutColours(ReadBytes(expected)));
+    }
     const fs::path stderrFile = base.string() + ".stderr";
     EXPECT_EQ(run.err, fs::exists(stderrFile) ? ReadBytes(stderrFile) : std::string());
     if (run.status == 2) {
@@ -107,7 +107,8 @@ TEST(VelmoricToolTest, StyledOutputOfEveryExampleCase) {
 }
 
 TEST(VelmoricToolTest, NoColorLeavesPlainTextThatIsSafeToShow) {
-  const ToolRun run = RunTool(VELMORIC_TOOL_CASES_DIR, {"colour", "escape.velmoric"}, "NO_COLOR=1");
+  const ToolRun run =
+      RunTool(VELMORIC_TOOL_CASES_DIR, {"colour", "escape.velmoric"}, {{"NO_COLOR", "1"}});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "if (a < b && c > \"d's\") x\xE2\x90\x9B[31m\n");  // ESC as its picture
 }

@@ -11,6 +11,7 @@
 #include "host/TempDirectory.h"
 #include "plugin/HostMessages.h"
 #include "tools/velmoric/Commands.h"
+#include "tools/velmoric/DefaultLibrary.h"
 #include "tools/velmoric/Explain.h"
 #include "tools/velmoric/FileText.h"
 #include "tools/velmoric/Formats.h"
@@ -29,7 +30,7 @@ struct ColourOptions {
   std::string rules;  // empty: the default rule file that the plug-in writes
   Format format = Format::ansi;
   int codePage = 65001;
-  std::string library = VELMORIC_LIBRARY_PATH;
+  std::string library = DefaultLibrary();
   std::string script;
 };
 
@@ -111,7 +112,8 @@ bool ParseRules(const std::string& text, const std::string& name, tinyxml2::XMLD
 
 }  // namespace
 
-int RunColour(const std::vector<std::string>& args, std::string& out, std::string& error) {
+int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,
+              std::string& error) {
   ColourOptions options;
   if (!ParseOptions(args, options, error)) return kExitBadInput;
 
@@ -126,7 +128,7 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   EditorDocument document(script, options.codePage);
   const std::string& text = script;
   const TempDirectory home;
-  SubstituteEditor editor{fs::path(options.library)};
+  SubstituteEditor editor{fs::u8path(options.library)};
   if (!editor.ok()) {
     error = editor.error();
     return kExitInternal;
@@ -141,7 +143,7 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   const fs::path ruleFile = home.path() / "Velmoric.xml";
   if (!options.rules.empty()) WriteBytes(ruleFile, edited);
   std::string inForce;
-  if (!ReadFileText(ruleFile.string(), inForce, error)) return kExitInternal;
+  if (!ReadFileText(ruleFile.u8string(), inForce, error)) return kExitInternal;
   const std::string rulesName = options.rules.empty() ? "(default rules)" : options.rules;
   tinyxml2::XMLDocument rules;
   if (!ParseRules(inForce, rulesName, rules, error)) return kExitBadInput;
@@ -152,13 +154,11 @@ int RunColour(const std::vector<std::string>& args, std::string& out, std::strin
   const Palette palette = ReadPalette(rules, options.dark);
   const std::string styles = document.Styles();
   switch (options.format) {
-    case Format::ansi: {
-      const char* noColour = std::getenv("NO_COLOR");
-      out = FormatAnsi(text, styles, palette, !(noColour && *noColour));
+    case Format::ansi:
+      out = FormatAnsi(text, styles, palette, colour);
       break;
-    }
     case Format::html:
-      out = FormatHtml(fs::path(options.script).filename().string(), text, styles, palette);
+      out = FormatHtml(fs::u8path(options.script).filename().u8string(), text, styles, palette);
       break;
     case Format::styled:
       out = FormatStyled(text, styles);

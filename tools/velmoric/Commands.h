@@ -14,7 +14,9 @@ inline constexpr int kExitFindings = 1;  // check: the rule file has faults
 inline constexpr int kExitBadInput = 2;  // a file cannot be read, or a bad option
 inline constexpr int kExitInternal = 3;  // the plug-in misbehaved
 
-int RunColour(const std::vector<std::string>& args, std::string& out, std::string& error);
+// colour: whether the terminal format may carry colours.
+int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,
+              std::string& error);
 int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error);
 int RunDefaultRules(const std::vector<std::string>& args, std::string& out, std::string& error);
 

@@ -4,14 +4,22 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace Velmoric {
 
 bool ReadFileText(const std::string& path, std::string& text, std::string& error) {
+  // The path is UTF-8 everywhere; Windows opens it by its UTF-16 form, so that any name works.
+  const std::filesystem::path file = std::filesystem::u8path(path);
+#if defined(_WIN32)
+  struct _stat64 info {};
+  if (_wstat64(file.c_str(), &info) != 0) {
+#else
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) {
+  if (stat(file.c_str(), &info) != 0) {
+#endif
     error = path + ": " + std::strerror(errno);
     return false;
   }
@@ -19,7 +27,7 @@ bool ReadFileText(const std::string& path, std::string& text, std::string& error
     error = path + ": is a directory";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = path + ": " + std::strerror(errno);
     return false;

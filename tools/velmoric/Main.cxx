@@ -1,10 +1,12 @@
 // velmoric: previews how the plug-in colours a script and checks a rule file.
-#include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/WideText.h"
 #include "tools/velmoric/Commands.h"
+#include "tools/velmoric/Console.h"
 
 namespace Velmoric {
 
@@ -25,7 +27,8 @@ const char* const kUsage =
     "                with its position, text, style and the rule that coloured it last\n"
     "  --code-page N the document's code page (default 65001, UTF-8; 932, 936, 949, 950 and\n"
     "                1361 are double-byte); ansi and html show the bytes as UTF-8\n"
-    "  --library FILE  the plug-in library to run (default: the one built with this tool)\n"
+    "  --library FILE  the plug-in library to run (default: the one built with this tool; on\n"
+    "                Windows the Velmoric.dll beside velmoric.exe)\n"
     "check      reads RULES (default: the built-in rules) as the plug-in does and reports\n"
     "           each rule with its line: accepted in light mode, in dark mode or in both,\n"
     "           or rejected and why; refused patterns; style numbers the editor cannot show\n"
@@ -36,18 +39,16 @@ const char* const kUsage =
     "\n"
     "Exit status 2 for a file that cannot be read or a bad option; nothing is printed then.\n";
 
-}  // namespace Velmoric
+namespace {
 
-int main(int argc, char** argv) {
-  using namespace Velmoric;
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(std::vector<std::string> args) {
+  Console console;
   if (args.empty()) {
-    std::fputs(kUsage, stderr);
+    console.Error(kUsage);
     return kExitBadInput;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    std::fputs(kUsage, stdout);
-    return kExitOk;
+    return console.Write(kUsage) ? kExitOk : kExitInternal;
   }
   const std::string command = args[0];
   args.erase(args.begin());
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   int status = kExitBadInput;
   try {
     if (command == "colour" || command == "color") {
-      status = RunColour(args, out, error);
+      status = RunColour(args, console.colour(), out, error);
     } else if (command == "check") {
       status = RunCheck(args, out, error);
     } else if (command == "default-rules") {
@@ -69,13 +70,33 @@ int main(int argc, char** argv) {
     status = kExitInternal;
   }
   if (!error.empty()) {
-    std::fprintf(stderr, "velmoric: %s\n", error.c_str());
+    console.Error("velmoric: " + error + "\n");
     return status == kExitOk ? kExitInternal : status;
   }
   // The output is written whole, only once the command has succeeded.
-  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "velmoric: cannot write the output\n");
+  if (!console.Write(out)) {
+    console.Error("velmoric: cannot write the output\n");
     return kExitInternal;
   }
   return status;
 }
+
+}  // namespace
+
+}  // namespace Velmoric
+
+#if defined(_WIN32)
+// Windows hands over the arguments as UTF-16, so that any file name a user has reaches the tool.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::wstring arg = argv[i];
+    args.push_back(Velmoric::ToUtf8(Velmoric::WideString(arg.begin(), arg.end())));
+  }
+  return Velmoric::Run(std::move(args));
+}
+#else
+int main(int argc, char** argv) {
+  return Velmoric::Run(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif
