@@ -22,6 +22,18 @@ const char* SCI_METHOD LexVelmoric::PropertyGet(const char*) {
   return nullptr;
 }
 
+const char* SCI_METHOD LexVelmoric::NameOfStyle(int) {
+  return "";
+}
+
+const char* SCI_METHOD LexVelmoric::TagsOfStyle(int) {
+  return "";
+}
+
+const char* SCI_METHOD LexVelmoric::DescriptionOfStyle(int) {
+  return "";
+}
+
 Scintilla::ILexer5* LexVelmoric::Create() noexcept {
   return new (std::nothrow) LexVelmoric();
 }

@@ -13,7 +13,9 @@ inline constexpr int kLexerIdentifier = 1000;
 
 // Every operation but Lex gives DefaultLexer's answer: no properties, word lists or folding;
 // all colouring comes from the rule file. Owned by the editor, which ends it with Release.
-// Lexilla 5.2.2's DefaultLexer leaves PropertyGet to its lexers, so it is answered here.
+// Lexilla 5.2.2's DefaultLexer leaves PropertyGet to its lexers, so it is answered here; and
+// its style descriptions index the lexer's (here empty) table for any style below the count,
+// a negative one included, so they are answered here too.
 class LexVelmoric final : public Lexilla::DefaultLexer {
  public:
   LexVelmoric() noexcept;
@@ -22,6 +24,10 @@ class LexVelmoric final : public Lexilla::DefaultLexer {
                       Scintilla::IDocument* pAccess) override;
   // null: the lexer stores no property.
   const char* SCI_METHOD PropertyGet(const char* key) override;
+  // "" for every style: the lexer names no styles.
+  const char* SCI_METHOD NameOfStyle(int style) override;
+  const char* SCI_METHOD TagsOfStyle(int style) override;
+  const char* SCI_METHOD DescriptionOfStyle(int style) override;
 
   // A new object, or null when it cannot be allocated.
   static Scintilla::ILexer5* Create() noexcept;

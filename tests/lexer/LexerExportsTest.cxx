@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "tests/support/VirtualSlots.h"
@@ -126,6 +127,12 @@ TEST(LexerExportsTest, LexVelmoricGivesTheDefaultAnswers) {
   EXPECT_STREQ(lexer->GetSubStyleBases(), "");
   EXPECT_EQ(lexer->NamedStyles(), 0);
   for (int style = 0; style <= 255; ++style) {
+    EXPECT_STREQ(lexer->NameOfStyle(style), "");
+    EXPECT_STREQ(lexer->TagsOfStyle(style), "");
+    EXPECT_STREQ(lexer->DescriptionOfStyle(style), "");
+  }
+  // Numbers outside the editor's styles, negative ones included, get the same answer.
+  for (int style : {INT_MIN, -1, 256, INT_MAX}) {
     EXPECT_STREQ(lexer->NameOfStyle(style), "");
     EXPECT_STREQ(lexer->TagsOfStyle(style), "");
     EXPECT_STREQ(lexer->DescriptionOfStyle(style), "");
