@@ -164,7 +164,9 @@ int RunColour(const std::vector<std::string>& args, bool colour, std::string& ou
       out = FormatStyled(text, styles);
       break;
     case Format::explain:
-      if (!Explain(rules, options.dark, document, rulesName, out, error)) return kExitInternal;
+      if (!Explain(rules, options.dark, document, text, styles, rulesName, out, error)) {
+        return kExitInternal;
+      }
       break;
   }
   return kExitOk;

@@ -58,9 +58,8 @@ std::string Describe(const std::vector<size_t>& writers, const std::vector<Token
 }  // namespace
 
 bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
-             const std::string& rulesName, std::string& out, std::string& error) {
-  const std::string script = document.Text();
-  const std::string styles = document.Styles();
+             const std::string& script, const std::string& styles, const std::string& rulesName,
+             std::string& out, std::string& error) {
   const std::string text(script.c_str());  // the rules see the text up to its first zero byte
   const tinyxml2::XMLElement* rulesElement = FindRulesElement(rules);
   std::vector<const tinyxml2::XMLElement*> elements;

@@ -14,11 +14,13 @@ namespace Velmoric {
 
 // For each run of characters with one style and one history: its byte positions, its text,
 // its style and the rule that wrote it last, with the rules it overwrote; then the rules that
-// the regex library refused or stopped. document holds the plug-in's styles for text; the
-// explanation is computed from rules and must agree with them. On disagreement returns false
-// and sets error.
+// the regex library refused or stopped. script is document's text and styles the styles the
+// plug-in gave it, one per byte; document tells the widths of its characters. The explanation
+// is computed from rules and must agree with styles. On disagreement returns false and sets
+// error.
 bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
-             const std::string& rulesName, std::string& out, std::string& error);
+             const std::string& script, const std::string& styles, const std::string& rulesName,
+             std::string& out, std::string& error);
 
 }  // namespace Velmoric
 
