@@ -1,7 +1,8 @@
 // Fuzzes reading a rule document and computing the style map: the document and the text both
 // come from the input, a rule document, a zero byte, then the text. The map must equal the one
 // that writing every span straight into the map, rule after rule, gives; the observer must see
-// the same map.
+// the same map; and each rule whose matches all move forward must find what Boost's own
+// iterator finds.
 #include <tinyxml2.h>
 
 #include <algorithm>
@@ -11,12 +12,28 @@
 #include <string_view>
 
 #include "rules/ComputeStyleMap.h"
+#include "tests/support/MatchList.h"
 #include "tests/support/RuleAfterRule.h"
 
 namespace {
 // Small enough that the regex library's own complexity limit ends every match quickly.
 constexpr size_t kMaxDocument = 4096;
 constexpr size_t kMaxText = 256;
+
+void CompareWithBoostsIterator(const tinyxml2::XMLElement* element, bool dark,
+                               const std::string& text) {
+  for (const Velmoric::TokenRule& rule : Velmoric::ReadRuleTable(element, dark)) {
+    if (rule.type != Velmoric::kNormalType || !Velmoric::MatchesMoveForward(rule.regex)) continue;
+    boost::regex pattern;
+    try {
+      pattern.assign(rule.regex.c_str());
+    } catch (const boost::regex_error&) {
+      continue;
+    }
+    if (!(Velmoric::MatchSearchMatches(pattern, text) == Velmoric::IteratorMatches(pattern, text)))
+      __builtin_trap();
+  }
+}
 
 struct Silent final : Velmoric::StyleMapObserver {
   void SpanWritten(size_t, size_t, size_t) override {}
@@ -47,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const Velmoric::StyleMap reference = Velmoric::PaintRuleAfterRule(element, dark, length, text);
   if (!std::equal(map.data(), map.data() + map.size(), reference.data())) __builtin_trap();
+  CompareWithBoostsIterator(element, dark, text);
   Silent silent;
   const Velmoric::StyleMap observed =
       Velmoric::ComputeStyleMap(element, dark, length, text, silent);

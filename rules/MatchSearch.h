@@ -30,9 +30,11 @@ class MatchSearch {
   bool Next() {
     if (done_) return false;
     done_ = true;  // stays so if the search throws
+    // The base alone lets a later search see the bytes before its start, as Boost's iterator
+    // has it. match_prev_avail would claim a byte before the base itself: a look-behind that
+    // steps back to the first byte would read before the text, and ^ would not match there;
+    // match_not_bob would keep \A and \` from matching there.
     boost::match_flag_type flags = boost::regex_constants::match_default;
-    if (next_ != first_)
-      flags |= boost::regex_constants::match_prev_avail | boost::regex_constants::match_not_bob;
     if (notInitialNull_) flags |= boost::regex_constants::match_not_initial_null;
     const Iterator searchStart = next_;
     if (!boost::regex_search(searchStart, last_, match_, *pattern_, flags, first_)) return false;

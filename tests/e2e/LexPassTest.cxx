@@ -122,6 +122,55 @@ TEST_F(LexPassTest, AThreeByteCharacterIsOneRunWithTheEntryOfItsLastByte) {
   EXPECT_EQ(BackgroundsOf(0), White({0, 1, 9}));
 }
 
+struct VisitedEntriesCase {
+  const char* what;
+  std::string viewText;
+  std::string styledText;  // empty: the view's own document is styled
+  std::string expectedStyles;
+  std::vector<intptr_t> expectedBackgrounds;
+};
+
+TEST_F(LexPassTest, StylesAndBackgroundsComeFromTheEntriesTheWalkVisits) {
+  WriteRules(
+      RuleDocument(Token("a", 5, 6) + Token("b", 7, 8) + Token("c", 9, 10) + Token("de", 11, 12)));
+  const VisitedEntriesCase cases[] = {
+      {"one character covered", "a", "", "\5", {0, 5}},
+      {"one character uncovered", "x", "", "\0"s, {0}},
+      {"two bytes of one rule", "de", "", "\x0B\x0B", {0, 11}},
+      {"an empty document that is the current view", "", "", "", {}},
+      {"a zero byte: the rules see the text before it, the rest is entry 0",
+       "ab\0cb"s,
+       "",
+       "\5\7\0\0\0"s,
+       {0, 5, 7}},
+      {"a view text longer than the document: the walk also visits entry L + 1",
+       "abc",
+       "x",
+       "\5",
+       {0, 5, 7}},
+      {"a view text ending inside a UTF-8 character: it gets 0, the rest keeps its styles",
+       "abc",
+       "a\xE2\x82\xAC"
+       "b",
+       "\5\0\0\0z"s,
+       {0, 5}},
+  };
+  for (const VisitedEntriesCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorDocument& view = Shown(SubstituteEditor::kMainView, c.viewText);
+    log_.Clear();
+    if (c.styledText.empty()) {
+      editor_->Notify(1010);
+      EXPECT_EQ(view.Styles(), c.expectedStyles);
+    } else {
+      EditorDocument& styled = Unshown(c.styledText);
+      editor_->StyleDocument(styled.Access(), 0, static_cast<Sci_Position>(c.styledText.size()), 0);
+      EXPECT_EQ(styled.Styles(), c.expectedStyles);
+    }
+    EXPECT_EQ(BackgroundsOf(SubstituteEditor::kMainView), White(c.expectedBackgrounds));
+  }
+}
+
 TEST_F(LexPassTest, BackgroundsOncePerDistinctStylePerPassInTheOrderMet) {
   WriteRules(RuleDocument(Token("a", 300, 300) + Token("b", -3, -3) + Token("c", 7, 7)));
   editor_->settings.background = static_cast<LRESULT>(0xFFFFFFFF80C0FFFFull);
