@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_set>
 
 #include "lexer/Lexlib.h"
 #include "lexer/ViewText.h"
@@ -29,30 +28,29 @@ HWND CurrentView(const NppData& handles) {
   return current == 0 ? handles._scintillaMainHandle : handles._scintillaSecondHandle;
 }
 
-// The style numbers whose background this pass has set. Rules mostly use 0 to 255, which a
-// table answers without hashing; any other number goes to the hash set.
+// The styles whose background this pass has set. Only 0 to 255 are styles the editor has:
+// Scintilla takes the word parameter of SCI_STYLESETBACK as an index into its style table and
+// grows the table to reach it, so -1 would wrap that size to 0 and 10000000 would allocate ten
+// million styles. A number outside the range gets no background; the document still receives
+// its low 8 bits.
 class SeenStyles {
  public:
-  // True the first time style is added.
+  // True the first time a style of the editor's range is added.
   bool Add(int32_t style) {
-    if (style >= 0 && style < kDirect) {
-      if (direct_[static_cast<size_t>(style)]) return false;
-      direct_[static_cast<size_t>(style)] = true;
-      return true;
-    }
-    return others_.insert(style).second;
+    if (style < 0 || style >= kStyles) return false;
+    const bool fresh = !seen_[static_cast<size_t>(style)];
+    seen_[static_cast<size_t>(style)] = true;
+    return fresh;
   }
 
  private:
-  static constexpr int32_t kDirect = 256;
-  std::array<bool, kDirect> direct_{};
-  std::unordered_set<int32_t> others_;
+  static constexpr int32_t kStyles = 256;
+  std::array<bool, kStyles> seen_{};
 };
 
-// The word parameter carries the whole style number sign-extended, the long parameter the
-// colour zero-extended.
+// The long parameter carries the colour zero-extended.
 void SetBackground(HWND view, int32_t style, COLORREF background) {
-  SendMessageW(view, SCI_STYLESETBACK, static_cast<WPARAM>(static_cast<intptr_t>(style)),
+  SendMessageW(view, SCI_STYLESETBACK, static_cast<WPARAM>(style),
                static_cast<LPARAM>(static_cast<uintptr_t>(background)));
 }
 

@@ -94,13 +94,41 @@ TEST_F(HostileInputTest, RuleFiles) {
   }
 }
 
-TEST_F(HostileInputTest, BackgroundsOfStylesAtTheLimitsUseTheWholeNumber) {
-  WriteRules(RuleDocument(Token("a", 2147483647, 0) + Token("b", -2147483647 - 1, 0)));
-  Colour("ab");
-  const auto backgrounds = log_.Backgrounds("main");
-  ASSERT_EQ(backgrounds.size(), 3u);
-  EXPECT_EQ(backgrounds[1].first, WPARAM{2147483647});
-  EXPECT_EQ(backgrounds[2].first, static_cast<WPARAM>(intptr_t{-2147483647 - 1}));
+TEST_F(HostileInputTest, StyleNumbersOutsideTheEditorsRangeGetNoBackground) {
+  // Scintilla takes the word parameter of SCI_STYLESETBACK as an index into its style table:
+  // only 0 to 255 may reach it. The document receives the low 8 bits of every number.
+  constexpr int kMin = -2147483647 - 1;
+  WriteRules(RuleDocument(Token("g", 255, 7) + Token("a", -1, 2147483647) + Token("b", -2, kMin) +
+                          Token("c", 300, -1) + Token("d", 65536, -2) +
+                          Token("e", 2147483647, 300) + Token("f", kMin, 65536) +
+                          Token("h", 7, 255)));
+  struct Theme {
+    bool dark;
+    std::string styles;
+    std::vector<std::string> messages;  // to the main view
+  };
+  const Theme themes[] = {
+      {false,
+       "\xFF\xFF\xFE\x2C\0\xFF\0\x07"s,
+       {"main SCI_COLOURISE 0 -1", "main SCI_GETLENGTH", "main SCI_GETTEXT 9",
+        "main SCI_STYLESETBACK 0 16777215", "main SCI_STYLESETBACK 255 16777215",
+        "main SCI_STYLESETBACK 7 16777215"}},
+      {true,
+       "\x07\xFF\0\xFF\xFE\x2C\0\xFF"s,
+       {"main SCI_COLOURISE 0 -1", "main SCI_GETLENGTH", "main SCI_GETTEXT 9",
+        "main SCI_STYLESETBACK 0 16777215", "main SCI_STYLESETBACK 7 16777215",
+        "main SCI_STYLESETBACK 255 16777215"}},
+  };
+  for (const Theme& theme : themes) {
+    SCOPED_TRACE(theme.dark ? "dark" : "light");
+    editor_->settings.dark = theme.dark;
+    log_.Clear();
+    EXPECT_EQ(Colour("gabcdefh"), theme.styles);
+    std::vector<std::string> toTheView;
+    for (const std::string& line : log_.Summary())
+      if (line.rfind("main ", 0) == 0) toTheView.push_back(line);
+    EXPECT_EQ(toTheView, theme.messages);
+  }
 }
 
 TEST_F(HostileInputTest, ARunawayPatternStopsAtTheLibrarysLimitAndLaterRulesApply) {

@@ -172,15 +172,13 @@ TEST_F(LexPassTest, StylesAndBackgroundsComeFromTheEntriesTheWalkVisits) {
 }
 
 TEST_F(LexPassTest, BackgroundsOncePerDistinctStylePerPassInTheOrderMet) {
-  WriteRules(RuleDocument(Token("a", 300, 300) + Token("b", -3, -3) + Token("c", 7, 7)));
+  WriteRules(RuleDocument(Token("a", 200, 200) + Token("b", 3, 3) + Token("c", 7, 7) +
+                          Token("d", 300, 300)));
   editor_->settings.background = static_cast<LRESULT>(0xFFFFFFFF80C0FFFFull);
-  EditorDocument& document = ShowAndActivate("cabab a");
-  EXPECT_EQ(document.Styles(), "\x7\x2C\xFD\x2C\xFD\0\x2C"s);  // 300 is 44, -3 is 253
-  // Entry 0 first; the whole style number, sign-extended; the colour's low 32 bits.
-  const Backgrounds once = {{0, 0x80C0FFFF},
-                            {7, 0x80C0FFFF},
-                            {300, 0x80C0FFFF},
-                            {static_cast<WPARAM>(intptr_t{-3}), 0x80C0FFFF}};
+  EditorDocument& document = ShowAndActivate("cabab ad");
+  EXPECT_EQ(document.Styles(), "\x7\xC8\x3\xC8\x3\0\xC8\x2C"s);  // 300 is 44, and no style
+  // Entry 0 first; the colour's low 32 bits.
+  const Backgrounds once = {{0, 0x80C0FFFF}, {7, 0x80C0FFFF}, {200, 0x80C0FFFF}, {3, 0x80C0FFFF}};
   EXPECT_EQ(BackgroundsOf(0), once);
   editor_->Notify(1010);
   Backgrounds twice = once;

@@ -50,7 +50,8 @@ void CheckStyle(Report& report, int line, const std::string& rule, const char* t
   if (shown != style) {
     report.Problem(line,
                    rule + ": " + theme + " style " + std::to_string(style) +
-                       " is outside 0 to 255: the editor sees it as " + std::to_string(shown),
+                       " is outside 0 to 255: the editor sees it as " + std::to_string(shown) +
+                       ", and its background is not set",
                    false);
   }
   if (declared.count(shown) == 0) {
