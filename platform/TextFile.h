@@ -1,4 +1,4 @@
-// The file system edge: files named by the host's UTF-16 paths.
+// The file system edge: files named by the host's UTF-16 paths, opened for reading.
 #ifndef VELMORIC_PLATFORM_TEXTFILE_H
 #define VELMORIC_PLATFORM_TEXTFILE_H
 
@@ -23,12 +23,6 @@ std::string NativePath(const WideString& path);
 // Opens path for reading in binary mode, shared with other readers and writers; null when it
 // cannot be opened.
 FilePtr OpenForReading(const WideString& path);
-
-// Creates or truncates path and writes text in text mode, shared with other readers and
-// writers: every line feed is stored as a carriage return and a line feed, on every system.
-// No directory is created. Returns false when the file could not be opened; a failure while
-// writing or closing is not detected.
-bool WriteSharedTextFile(const WideString& path, std::string_view text);
 
 }  // namespace Velmoric
 

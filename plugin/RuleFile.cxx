@@ -1,7 +1,7 @@
 // Building the rule file's path and writing the default document to it.
 #include "plugin/RuleFile.h"
 
-#include "platform/TextFile.h"
+#include "platform/FileReplacement.h"
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
 
@@ -20,8 +20,9 @@ WideString ruleFilePath(HWND npp) {
 
 void writeDefaultRuleFile(HWND npp) {
   // Every start replaces the file, so the rules in force are the built-in ones until a user
-  // edits the file again; a failed open leaves the file as it was.
-  WriteSharedTextFile(ruleFilePath(npp), defaultRuleDocument);
+  // edits the file again. The file is replaced whole or not at all: a full disk or a crash
+  // must not leave a rule file cut inside a rule, which would colour nothing.
+  ReplaceTextFile(ruleFilePath(npp), defaultRuleDocument);
 }
 
 }  // namespace Velmoric

@@ -16,8 +16,10 @@ inline constexpr WideChar kRuleFileName[] = u"\\Velmoric.xml";
 // "\Velmoric.xml".
 WideString ruleFilePath(HWND npp);
 
-// Writes the built-in rule document to the rule file, replacing whatever the file held. A file
-// that cannot be opened is left as it was; nothing is reported.
+// Writes the built-in rule document to the rule file, replacing whatever the file held, whole:
+// a file that could not be opened for writing (read-only, locked, a directory), a failed
+// write and a file that others keep from being replaced leave the file as it was. Nothing is
+// reported.
 void writeDefaultRuleFile(HWND npp);
 
 }  // namespace Velmoric

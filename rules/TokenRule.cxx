@@ -1,9 +1,12 @@
 // Reading of Token elements into TokenRule records.
 #include "rules/TokenRule.h"
 
+#include "rules/StyleNumber.h"
+
 #include <tinyxml2.h>
 
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -44,12 +47,8 @@ TokenRuleStatus ReadTokenRule(const tinyxml2::XMLElement& element, const char* s
   if (!name) return TokenRuleStatus::missingName;
   if (!type) return TokenRuleStatus::missingType;
   if (!styleText) return TokenRuleStatus::missingStyle;
-  // QueryIntAttribute gives the file's own reading: leading blanks skipped, "0x" read as
-  // unsigned hexadecimal with the same bits, trailing characters ignored.
-  int style = 0;
-  if (element.QueryIntAttribute(styleAttribute, &style) != tinyxml2::XML_SUCCESS) {
-    return TokenRuleStatus::unreadableStyle;
-  }
+  const std::optional<int32_t> style = ReadStyleNumber(styleText);
+  if (!style) return TokenRuleStatus::unreadableStyle;
 
   TokenRule read;
   if (Equal(type, kNormalType)) {
@@ -69,7 +68,7 @@ TokenRuleStatus ReadTokenRule(const tinyxml2::XMLElement& element, const char* s
   read.valid = true;
   read.name = name;
   read.type = type;
-  read.style = static_cast<int32_t>(style);
+  read.style = *style;
   rule = std::move(read);
   return TokenRuleStatus::accepted;
 }

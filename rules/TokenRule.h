@@ -18,8 +18,9 @@ struct TokenRule {
   bool valid = false;
   std::string name;
   std::string type;  // "NORMAL" or "DELIMETER"
-  int32_t style =
-      0;  // from the theme's style attribute, unchecked: the editor keeps the low 8 bits
+  // From the theme's style attribute (ReadStyleNumber), unchecked: the editor keeps the low 8
+  // bits.
+  int32_t style = 0;
   std::string start;  // DELIMETER rules only
   std::string end;    // DELIMETER rules only
   std::string regex;  // NORMAL rules only

@@ -39,7 +39,8 @@ for arch in "${architectures[@]}"; do
     wineserver -w
   fi
   # Message boxes need a display. Wine's own processes end before the display does.
-  xvfb-run -a bash -c 'status=0; ctest --test-dir "$1" --output-on-failure || status=$?;
-    wineserver -w; exit $status' _ "$build" || status=1
+  "$root/scripts/with-small-filesystem.sh" "$build/small-filesystem" \
+    xvfb-run -a bash -c 'status=0; ctest --test-dir "$1" --output-on-failure || status=$?;
+      wineserver -w; exit $status' _ "$build" || status=1
 done
 exit $status

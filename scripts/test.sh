@@ -5,7 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+"$root/scripts/with-small-filesystem.sh" "$build/small-filesystem" \
+  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 "$root/scripts/test-windows.sh"
 "$root/scripts/test-sanitizers.sh"
 "$root/scripts/test-fuzz.sh"

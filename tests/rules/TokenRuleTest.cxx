@@ -42,9 +42,28 @@ TEST(TokenRuleTest, ReadsStyleNumbersAsTheRuleFileDoes) {
       {"-2147483648", true, INT32_MIN},
       {"2147483647", true, INT32_MAX},
       {"300", true, 300},
+      {" 7abc", true, 7},
+      {"&#9;&#10;&#13;7", true, 7},
+      // Beyond 32 bits, where the C libraries differ: the low 32 bits of the number written.
+      {"4294967296", true, 0},
+      {"-2147483649", true, INT32_MAX},
+      {"0x100000000", true, 0},
+      {"99999999999999999999", true, 1661992959},
+      {"0x1234567890ABCDEF", true, static_cast<int32_t>(0x90ABCDEF)},
+      // No hexadecimal digit after 0x: the 0 before it.
+      {"0x", true, 0},
+      {"0xg", true, 0},
+      {"0x-1", true, 0},
       {"", false, 0},
       {"abc", false, 0},
       {"x7", false, 0},
+      {"+", false, 0},
+      {"-", false, 0},
+      {"+-7", false, 0},
+      {"- 7", false, 0},
+      {"\xC2\xA0"
+       "7",
+       false, 0},  // no byte from 0x80 upward is white space
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(std::string("lightStyle=\"") + c.value + "\"");
