@@ -77,6 +77,10 @@ unsigned char EditorDocument::StyleAt(Sci_Position position) const {
   return static_cast<unsigned char>(document_->StyleAt(position));
 }
 
+Sci_Position EditorDocument::EndStyled() const {
+  return document_->GetEndStyled();
+}
+
 void EditorDocument::SetStyles(std::string_view styles) {
   document_->StartStyling(0);
   document_->SetStyles(static_cast<Sci_Position>(styles.size()), styles.data());

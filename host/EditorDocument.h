@@ -34,6 +34,9 @@ class EditorDocument {
   // One style byte per text byte.
   std::string Styles() const;
   unsigned char StyleAt(Sci_Position position) const;
+  // The position up to which a lexer has styled the document: its length when a pass went
+  // through to the end.
+  Sci_Position EndStyled() const;
   // Styles the document from its start, as a lexer before the one under test would have.
   void SetStyles(std::string_view styles);
 

@@ -18,6 +18,7 @@ namespace {
 struct SilentSink {
   void SpanWritten(size_t, size_t, size_t) noexcept {}
   void RuleFailed(size_t, RuleFailure, const char*) noexcept {}
+  void StageStarted(size_t, RuleStage) noexcept {}
 };
 
 struct ObserverSink {
@@ -28,6 +29,7 @@ struct ObserverSink {
   void RuleFailed(size_t rule, RuleFailure failure, const char* message) {
     observer.RuleFailed(rule, failure, message);
   }
+  void StageStarted(size_t rule, RuleStage stage) { observer.StageStarted(rule, stage); }
 };
 
 size_t CountChildElements(const tinyxml2::XMLElement& element) {
@@ -60,12 +62,14 @@ void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, St
     styles[i + 1] = rule.style;
     if (rule.type != kNormalType) continue;  // DELIMETER rules are read but never applied
     boost::regex pattern;
+    sink.StageStarted(i, RuleStage::compile);
     try {
       pattern.assign(rule.regex.c_str());
     } catch (const boost::regex_error& e) {
       sink.RuleFailed(i, RuleFailure::patternRefused, e.what());
       continue;
     }
+    sink.StageStarted(i, RuleStage::scan);
     try {
       for (MatchSearch search(pattern, text.first, text.last); search.Next();) {
         ForEachPaintedSpan(search.Match(), text.first, [&](size_t position, size_t length) {

@@ -31,12 +31,20 @@ enum class RuleFailure {
   matchingLimit,   // matching hit the library's complexity or memory limit: the rule stops there
 };
 
+enum class RuleStage {
+  compile,  // the pattern is being compiled
+  scan,     // the text is being searched
+};
+
 // Told of every span that a rule writes, in the order of writing, so that a tool can say which
 // rule coloured a byte and which rules it overwrote. Indices are those of ReadRuleTable.
 class StyleMapObserver {
  public:
   virtual void SpanWritten(size_t ruleIndex, size_t position, size_t length) = 0;
   virtual void RuleFailed(size_t ruleIndex, RuleFailure failure, const char* message) = 0;
+  // Told as each NORMAL rule enters a stage, so that an exception that leaves the computation
+  // (memory exhausted) can be traced to the rule and the stage it came from.
+  virtual void StageStarted(size_t /*ruleIndex*/, RuleStage /*stage*/) {}
 
  protected:
   ~StyleMapObserver() = default;

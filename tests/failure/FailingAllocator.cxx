@@ -2,6 +2,7 @@
 #include "tests/failure/FailingAllocator.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -10,8 +11,13 @@ namespace {
 std::atomic<bool> armed{false};
 std::atomic<long> remaining{0};
 std::atomic<bool> failed{false};
+std::atomic<size_t> largest{SIZE_MAX};
 
-bool ShouldFail() noexcept {
+bool ShouldFail(size_t size) noexcept {
+  if (size > largest.load()) {
+    failed.store(true);
+    return true;
+  }
   if (!armed.load()) return false;
   if (remaining.fetch_sub(1) > 0) return false;
   failed.store(true);
@@ -19,7 +25,7 @@ bool ShouldFail() noexcept {
 }
 
 void* Allocate(size_t size) noexcept {
-  if (ShouldFail()) return nullptr;
+  if (ShouldFail(size)) return nullptr;
   return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -64,8 +70,14 @@ void FailAllocationsAfter(long count) noexcept {
   armed.store(true);
 }
 
+void FailAllocationsOver(size_t bytes) noexcept {
+  failed.store(false);
+  largest.store(bytes);
+}
+
 void Disarm() noexcept {
   armed.store(false);
+  largest.store(SIZE_MAX);
 }
 
 bool AnAllocationFailed() noexcept {

@@ -8,8 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "host/TempDirectory.h"
 #include "tests/support/ExampleCases.h"
 #include "tests/support/ToolProcess.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -41,6 +46,13 @@ std::string WithoutColours(const std::string& text) {
   return std::regex_replace(text, sequence, "");
 }
 
+// text with every time check measured ("compiled in 0.05 ms") as "T ms": they vary from run to
+// run.
+std::string WithoutTimes(const std::string& text) {
+  static const std::regex time("[0-9]+\\.[0-9]{2} ms");
+  return std::regex_replace(text, time, "T ms");
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -52,9 +64,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Each case in tests/tools/cases is NAME.args (one argument per line, run in that directory),
-// NAME.expected (the exact output), NAME.status (the exit status) and, when the tool is to
-// complain, NAME.stderr (the exact message). On Windows the tool colours only a console, so
-// through a pipe the terminal format is the expected text without its colours.
+// NAME.expected (the exact output, its times as "T ms"), NAME.status (the exit status) and, when
+// the tool is to complain, NAME.stderr (the exact message). On Windows the tool colours only a
+// console, so through a pipe the terminal format is the expected text without its colours.
 TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
   const fs::path cases = VELMORIC_TOOL_CASES_DIR;
   std::vector<fs::path> argFiles;
@@ -74,7 +86,7 @@ TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
     expected += ".expected";
     if (kPipeTakesColours || !AsksForTerminalColours(args)) {
       const ExampleCase asCase{argFile, {}, expected, false};
-      EXPECT_TRUE(MatchesExpected(asCase, run.out));
+      EXPECT_TRUE(MatchesExpected(asCase, WithoutTimes(run.out)));
     } else {
       EXPECT_EQ(run.out, WithoutColours(ReadBytes(expected)));
     }
@@ -103,6 +115,31 @@ TEST(VelmoricToolTest, StyledOutputOfEveryExampleCase) {
     const ToolRun run = RunTool(fs::current_path(), args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(MatchesExpected(example, run.out));
+  }
+}
+
+TEST(VelmoricToolTest, RefusesWhatIsNotARegularFile) {
+  // Reading one would never end (/dev/zero) or never begin (a FIFO without a writer).
+#if defined(_WIN32)
+  const std::vector<std::string> paths = {"NUL"};
+#else
+  const TempDirectory home;
+  const fs::path fifo = home.path() / "rules.xml";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<std::string> paths = {"/dev/zero", fifo.string()};
+#endif
+  for (const std::string& path : paths) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"check", path},
+                                               {"check", "--script", path},
+                                               {"colour", "--rules", path, "escape.velmoric"},
+                                               {"colour", path}}) {
+      SCOPED_TRACE(testing::PrintToString(args));
+      const ToolRun run = RunTool(VELMORIC_TOOL_CASES_DIR, args);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find(path + ": "), std::string::npos) << run.err;
+    }
   }
 }
 

@@ -32,13 +32,31 @@ class RuleFileSharingTest : public EditorFixture {
   void SetUp() override { std::filesystem::create_directory(config()); }
 };
 
-TEST_F(RuleFileSharingTest, AnotherHandleThatSharesDoesNotStopTheWrite) {
-  WriteBytes(ruleFile(), "old");
-  OpenHandle other(ruleFile(), GENERIC_READ | GENERIC_WRITE,
-                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-  ASSERT_TRUE(other.ok());
-  StartEditor();
-  EXPECT_EQ(ReadBytes(ruleFile()).size(), 5740u);
+// The file is replaced by a rename onto it. Windows refuses that while a handle without delete
+// sharing is open, and Wine while any handle is: the file then stays whole, where a write into
+// it would have gone through. Either way nothing is left beside it.
+TEST_F(RuleFileSharingTest, AHandleThatSharesWritingLeavesTheOldFileOrTheNewOneWhole) {
+  struct Case {
+    const char* what;
+    DWORD share;
+    bool mayBeReplaced;
+  };
+  const Case cases[] = {
+      {"every kind of sharing", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+      {"no delete sharing", FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(ruleFile(), "a user's rules");
+    {
+      OpenHandle other(ruleFile(), GENERIC_READ | GENERIC_WRITE, c.share);
+      ASSERT_TRUE(other.ok());
+      StartEditor();
+    }
+    const std::string file = ReadBytes(ruleFile());
+    if (!c.mayBeReplaced || file.size() != 5740u) EXPECT_EQ(file, "a user's rules");
+    EXPECT_FALSE(std::filesystem::exists(config() / "Velmoric.xml.new"));
+  }
 }
 
 TEST_F(RuleFileSharingTest, AHandleWithoutWriteSharingKeepsTheFileAndTheMenuIsFilled) {

@@ -3,10 +3,16 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <new>
+#include <optional>
 #include <set>
 #include <string_view>
 
 #include "rules/DefaultRuleDocument.h"
+#include "rules/MatchSearch.h"
 #include "rules/TokenRule.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/FileText.h"
@@ -15,6 +21,9 @@
 namespace Velmoric {
 
 namespace {
+
+// Every lex pass compiles every pattern again: a compile this slow is felt at every keystroke.
+constexpr std::chrono::milliseconds kSlowCompile(100);
 
 // What check found, line by line, and whether any of it makes the file fail.
 struct Report {
@@ -62,8 +71,61 @@ void CheckStyle(Report& report, int line, const std::string& rule, const char* t
   }
 }
 
+// The script that check scans each pattern over, as a lex pass would: the bytes before its
+// first zero byte.
+struct Scan {
+  std::string name;
+  std::string text;
+};
+
+std::string Milliseconds(std::chrono::steady_clock::duration duration) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f ms",
+                std::chrono::duration<double, std::milli>(duration).count());
+  return text;
+}
+
+// Compiles the pattern as every lex pass does, timed, and scans the script with it.
+void CheckPattern(Report& report, int line, const std::string& rule, const std::string& regex,
+                  const std::optional<Scan>& scan) {
+  boost::regex pattern;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    pattern.assign(regex.c_str());
+  } catch (const boost::regex_error& e) {
+    report.Problem(line, rule + ": the pattern is refused: " + e.what(), true);
+    return;
+  } catch (const std::bad_alloc&) {
+    report.Problem(line, rule + ": compiling the pattern ran out of memory", true);
+    return;
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  if (took > kSlowCompile) {
+    report.Problem(line,
+                   rule + ": compiling the pattern took " + Milliseconds(took) +
+                       ", over 100 ms, and every lex pass compiles it again",
+                   true);
+  } else {
+    report.Say(line, rule + ": pattern compiled in " + Milliseconds(took));
+  }
+  if (!scan) return;
+  try {
+    for (MatchSearch search(pattern, scan->text.begin(), scan->text.end()); search.Next();) {
+    }
+  } catch (const boost::regex_error& e) {
+    report.Problem(line,
+                   rule + ": scanning " + scan->name +
+                       " stopped at the regex library's limit, and the rule colours nothing "
+                       "after that point: " +
+                       e.what(),
+                   true);
+  } catch (const std::bad_alloc&) {
+    report.Problem(line, rule + ": scanning " + scan->name + " ran out of memory", true);
+  }
+}
+
 void CheckToken(Report& report, const tinyxml2::XMLElement& token, const std::set<int>& declared,
-                int& accepted) {
+                const std::optional<Scan>& scan, int& accepted) {
   const int line = token.GetLineNum();
   const char* nameAttribute = token.Attribute("name");
   const std::string rule =
@@ -99,11 +161,7 @@ void CheckToken(Report& report, const tinyxml2::XMLElement& token, const std::se
   if (read.type == kDelimiterType) {
     report.Problem(line, rule + ": a DELIMETER rule is read but never applied", false);
   } else {
-    try {
-      boost::regex pattern(read.regex.c_str());
-    } catch (const boost::regex_error& e) {
-      report.Problem(line, rule + ": the pattern is refused: " + e.what(), true);
-    }
+    CheckPattern(report, line, rule, read.regex, scan);
   }
   if (inLight) CheckStyle(report, line, rule, "light", light.style, declared);
   if (inDark) CheckStyle(report, line, rule, "dark", dark.style, declared);
@@ -112,20 +170,38 @@ void CheckToken(Report& report, const tinyxml2::XMLElement& token, const std::se
 }  // namespace
 
 int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error) {
-  if (args.size() > 1) {
-    error = "check takes at most one rule file (see velmoric --help)";
-    return kExitBadInput;
-  }
-  if (!args.empty() && args[0].size() > 1 && args[0][0] == '-') {
-    error = "unknown option " + args[0] + " (see velmoric --help)";
-    return kExitBadInput;
+  std::string file;
+  std::string scriptName;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--script") {
+      if (i + 1 == args.size()) {
+        error = "--script needs a value";
+        return kExitBadInput;
+      }
+      scriptName = args[++i];
+    } else if (args[i].size() > 1 && args[i][0] == '-') {
+      error = "unknown option " + args[i] + " (see velmoric --help)";
+      return kExitBadInput;
+    } else if (!file.empty()) {
+      error = "check takes at most one rule file (see velmoric --help)";
+      return kExitBadInput;
+    } else {
+      file = args[i];
+    }
   }
   Report report;
   std::string text(defaultRuleDocument);
   report.name = "(default rules)";
-  if (!args.empty()) {
-    report.name = args[0];
-    if (!ReadFileText(args[0], text, error)) return kExitBadInput;
+  if (!file.empty()) {
+    report.name = file;
+    if (!ReadFileText(file, text, error)) return kExitBadInput;
+  }
+  std::optional<Scan> scan;
+  if (!scriptName.empty()) {
+    scan.emplace();
+    scan->name = scriptName;
+    if (!ReadFileText(scriptName, scan->text, error)) return kExitBadInput;
+    scan->text.resize(std::min(scan->text.size(), scan->text.find('\0')));
   }
 
   tinyxml2::XMLDocument document;
@@ -161,7 +237,7 @@ int RunCheck(const std::vector<std::string>& args, std::string& out, std::string
       continue;
     }
     ++tokens;
-    CheckToken(report, *child, declared, accepted);
+    CheckToken(report, *child, declared, scan, accepted);
   }
   report.text += report.name + ": " + std::to_string(tokens) + " Token elements, " +
                  std::to_string(accepted) + " of them rules; " + std::to_string(report.problems) +

@@ -2,6 +2,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "tools/velmoric/FileText.h"
 #include "tools/velmoric/Formats.h"
 #include "tools/velmoric/Palette.h"
+#include "tools/velmoric/StoppedPass.h"
 
 namespace fs = std::filesystem;
 
@@ -150,6 +152,15 @@ int RunColour(const std::vector<std::string>& args, bool colour, std::string& ou
 
   editor.Show(SubstituteEditor::kMainView, document);
   editor.Notify(NPPN_BUFFERACTIVATED);
+  if (document.EndStyled() < document.Length()) {
+    error = options.script + ": the plug-in stopped before the end of the document (styled " +
+            std::to_string(document.EndStyled()) + " of " + std::to_string(document.Length()) +
+            " bytes): ";
+    error += text.size() > static_cast<size_t>(INT32_MAX)
+                 ? "the editor reports a length beyond 2 GiB, which the plug-in does not colour"
+                 : ExplainStoppedPass(rules, options.dark, text, rulesName);
+    return kExitStopped;
+  }
 
   const Palette palette = ReadPalette(rules, options.dark);
   const std::string styles = document.Styles();

@@ -13,6 +13,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFindings = 1;  // check: the rule file has faults
 inline constexpr int kExitBadInput = 2;  // a file cannot be read, or a bad option
 inline constexpr int kExitInternal = 3;  // the plug-in misbehaved
+inline constexpr int kExitStopped = 4;   // colour: the plug-in stopped before the document's end
 
 // colour: whether the terminal format may carry colours.
 int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,

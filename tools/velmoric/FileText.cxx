@@ -27,6 +27,11 @@ bool ReadFileText(const std::string& path, std::string& text, std::string& error
     error = path + ": is a directory";
     return false;
   }
+  // A device or a pipe may never end (/dev/zero) or never answer (a FIFO without a writer).
+  if (!S_ISREG(info.st_mode)) {
+    error = path + ": is not a regular file";
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = path + ": " + std::strerror(errno);

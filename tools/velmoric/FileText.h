@@ -6,8 +6,9 @@
 
 namespace Velmoric {
 
-// Reads the file at path as bytes into text. On failure returns false and sets error to a
-// message that names the file ("PATH: is a directory", "PATH: No such file or directory").
+// Reads the regular file at path as bytes into text. On failure returns false and sets error
+// to a message that names the file ("PATH: is a directory", "PATH: is not a regular file",
+// "PATH: No such file or directory").
 bool ReadFileText(const std::string& path, std::string& text, std::string& error);
 
 }  // namespace Velmoric

@@ -13,7 +13,7 @@ namespace Velmoric {
 const char* const kUsage =
     "usage: velmoric colour [--dark] [--rules FILE] [--format ansi|html|styled|explain]\n"
     "                       [--code-page N] [--library FILE] SCRIPT\n"
-    "       velmoric check [RULES]\n"
+    "       velmoric check [--script SCRIPT] [RULES]\n"
     "       velmoric default-rules\n"
     "\n"
     "colour     runs the plug-in as Notepad++ does and shows the colours it gives SCRIPT:\n"
@@ -31,13 +31,19 @@ const char* const kUsage =
     "                Windows the Velmoric.dll beside velmoric.exe)\n"
     "check      reads RULES (default: the built-in rules) as the plug-in does and reports\n"
     "           each rule with its line: accepted in light mode, in dark mode or in both,\n"
-    "           or rejected and why; refused patterns; style numbers the editor cannot show\n"
-    "           as written. Exit status 0: every Token is a rule in at least one theme and\n"
-    "           every pattern compiles; 1: a fault the plug-in would silently skip; 2: the\n"
-    "           file cannot be read\n"
+    "           or rejected and why; refused patterns; the time each pattern takes to\n"
+    "           compile, which every lex pass spends again (over 100 ms is a fault); a\n"
+    "           compile that runs out of memory; style numbers the editor cannot show as\n"
+    "           written. Exit status 0: every Token is a rule in at least one theme and\n"
+    "           every pattern compiles; 1: a fault (a rule the plug-in would skip, a slow\n"
+    "           compile, a failed scan); 2: the file cannot be read\n"
+    "  --script SCRIPT  also scan SCRIPT with every pattern, as a lex pass does: a scan that\n"
+    "                stops at the regex library's limit or runs out of memory is a fault\n"
     "default-rules  prints the built-in rule document, to restore a rule file\n"
     "\n"
-    "Exit status 2 for a file that cannot be read or a bad option; nothing is printed then.\n";
+    "Exit status 2 for a file that cannot be read (only regular files are read) or a bad\n"
+    "option; 4 when colour's lex pass stopped before the end of the script, with what\n"
+    "stopped it (memory running out, and the rule it ran out in). Nothing is printed then.\n";
 
 namespace {
 

@@ -1,0 +1,93 @@
+// The velmoric tool when the plug-in runs out of memory: it must say so, with the rule behind
+// it, and never exit 0. The plug-in's boundary swallows the failure, so only the tool can tell.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/TempDirectory.h"
+#include "tests/e2e/EditorFixture.h"
+#include "tests/failure/FailingAllocator.h"
+#include "tools/velmoric/Commands.h"
+
+namespace fs = std::filesystem;
+
+namespace Velmoric {
+namespace {
+
+constexpr size_t kLargest = 8 << 20;  // no block beyond 8 MiB
+
+class ToolFailureTest : public testing::Test {
+ protected:
+  std::string Path(const char* name, const std::string& content) const {
+    const fs::path path = home_.path() / name;
+    WriteBytes(path, content);
+    return path.string();
+  }
+  // A rule whose compiled pattern needs more than the largest block: one long literal.
+  std::string LongPatternRules() const {
+    return Path("rules.xml", RuleDocument(Token("[a-z]+", 1, 2) +
+                                          "<Token name=\"Long\" "
+                                          "type=\"NORMAL\" regex=\"" +
+                                          std::string(4 << 20, 'q') +
+                                          "\" lightStyle=\"3\" darkStyle=\"4\" />\n"));
+  }
+
+  TempDirectory home_;
+};
+
+TEST_F(ToolFailureTest, ColourSaysThatThePassStoppedAndWhereTheMemoryRanOut) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string cause;
+  };
+  const std::string script = Path("script.velmoric", "x = 1\n");
+  std::string large;
+  while (large.size() < kLargest / 4 + 1) large += "word = other(1, 2) // note\n";
+  const Case cases[] = {
+      {"a compile",
+       {"--rules", LongPatternRules(), script},
+       "it ran out of memory while compiling the pattern of Token \"Long\" ("},
+      {"the style map of a large script",
+       {"--format", "styled", Path("large.velmoric", large)},
+       "it ran out of memory before any rule ran"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string out;
+    std::string error;
+    int status = 0;
+    {
+      const FailingLargeAllocations failing(kLargest);
+      status = RunColour(c.args, false, out, error);
+      EXPECT_TRUE(AnAllocationFailed());
+    }
+    EXPECT_EQ(status, kExitStopped);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(error.find("the plug-in stopped before the end of the document (styled 0 of "),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find(c.cause), std::string::npos) << error;
+  }
+}
+
+TEST_F(ToolFailureTest, CheckNamesTheRuleWhoseCompileRanOutOfMemory) {
+  const std::string rules = LongPatternRules();
+  std::string out;
+  std::string error;
+  int status = 0;
+  {
+    const FailingLargeAllocations failing(kLargest);
+    status = RunCheck({rules}, out, error);
+    EXPECT_TRUE(AnAllocationFailed());
+  }
+  EXPECT_EQ(status, kExitFindings) << error;
+  EXPECT_NE(out.find(":4: Token \"Long\": compiling the pattern ran out of memory\n"),
+            std::string::npos)
+      << out.substr(0, 2000);
+  EXPECT_NE(out.find("Token \"rule 1\": pattern compiled in"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Velmoric

@@ -1,0 +1,23 @@
+// Why a lex pass stopped before the end of the document.
+#ifndef VELMORIC_TOOLS_STOPPEDPASS_H
+#define VELMORIC_TOOLS_STOPPEDPASS_H
+
+#include <string>
+
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+namespace Velmoric {
+
+// The plug-in's boundary swallows whatever stopped a pass, so the style map of script is
+// computed again in this process, as the pass computes it, and the failure is caught here.
+// Says what failed: running out of memory, or an error of the regex library, with the rule,
+// its line in rulesName and the stage (compiling its pattern or scanning the script) it came
+// from; or that the computation ran through here.
+std::string ExplainStoppedPass(const tinyxml2::XMLDocument& rules, bool dark,
+                               const std::string& script, const std::string& rulesName);
+
+}  // namespace Velmoric
+
+#endif
