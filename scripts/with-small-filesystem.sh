@@ -9,6 +9,7 @@ set -euo pipefail
 dir=$1
 shift
 mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
 if mount -t tmpfs -o size=1m,mode=0777 velmoric-small "$dir" 2>/dev/null; then
   trap 'umount "$dir" 2>/dev/null || true' EXIT
   export VELMORIC_SMALL_FILESYSTEM=$dir
