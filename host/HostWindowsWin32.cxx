@@ -76,11 +76,16 @@ BOOL CALLBACK InspectChild(HWND child, LPARAM context) {
 thread_local MessageBoxWatcher* activeWatcher = nullptr;
 thread_local HHOOK hook = nullptr;
 
+// The box noted last: a box that loses and regains the focus before its OK is handled (a busy
+// display) is activated again, and is still one box.
+thread_local HWND lastBox = nullptr;
+
 // A message box is a dialog: when it is activated, note what it shows and press OK.
 LRESULT CALLBACK WatchActivation(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE && activeWatcher) {
     const HWND box = reinterpret_cast<HWND>(wParam);
-    if (ClassOf(box) == L"#32770") {
+    if (box != lastBox && ClassOf(box) == L"#32770") {
+      lastBox = box;
       BoxContents contents;
       EnumChildWindows(box, &InspectChild, reinterpret_cast<LPARAM>(&contents));
       const bool plainOk = contents.buttons == 1 && contents.onlyOk && !contents.icon;
@@ -106,6 +111,7 @@ HostWindow::~HostWindow() {
 
 MessageBoxWatcher::MessageBoxWatcher() {
   activeWatcher = this;
+  lastBox = nullptr;
   hook = SetWindowsHookExW(WH_CBT, &WatchActivation, nullptr, GetCurrentThreadId());
 }
 
