@@ -3,10 +3,9 @@
 
 #include <tinyxml2.h>
 
-#include <array>
 #include <cstdint>
 
-#include "lexer/Lexlib.h"
+#include "lexer/StyleWalk.h"
 #include "lexer/ViewText.h"
 #include "platform/TextFile.h"
 #include "plugin/HostMessages.h"
@@ -28,36 +27,25 @@ HWND CurrentView(const NppData& handles) {
   return current == 0 ? handles._scintillaMainHandle : handles._scintillaSecondHandle;
 }
 
-// The styles whose background this pass has set. Only 0 to 255 are styles the editor has:
-// Scintilla takes the word parameter of SCI_STYLESETBACK as an index into its style table and
-// grows the table to reach it, so -1 would wrap that size to 0 and 10000000 would allocate ten
-// million styles. A number outside the range gets no background; the document still receives
-// its low 8 bits.
-class SeenStyles {
+// Sets the background of every style the walk meets to the editor's default background. The
+// long parameter carries the colour zero-extended.
+class Backgrounds final : public StyleMeetings {
  public:
-  // True the first time a style of the editor's range is added.
-  bool Add(int32_t style) {
-    if (style < 0 || style >= kStyles) return false;
-    const bool fresh = !seen_[static_cast<size_t>(style)];
-    seen_[static_cast<size_t>(style)] = true;
-    return fresh;
+  Backgrounds(HWND view, COLORREF colour) : view_(view), colour_(colour) {}
+  void FirstMet(int32_t style) override {
+    SendMessageW(view_, SCI_STYLESETBACK, static_cast<WPARAM>(style),
+                 static_cast<LPARAM>(static_cast<uintptr_t>(colour_)));
   }
 
  private:
-  static constexpr int32_t kStyles = 256;
-  std::array<bool, kStyles> seen_{};
+  HWND view_;
+  COLORREF colour_;
 };
-
-// The long parameter carries the colour zero-extended.
-void SetBackground(HWND view, int32_t style, COLORREF background) {
-  SendMessageW(view, SCI_STYLESETBACK, static_cast<WPARAM>(style),
-               static_cast<LPARAM>(static_cast<uintptr_t>(background)));
-}
 
 }  // namespace
 
-void RunLexPass(int initStyle, Scintilla::IDocument* document) {
-  Lexilla::LexAccessor styler(document);
+void RunLexPass(int /*initStyle*/, Scintilla::IDocument* document) {
+  StyleWalk walk(*document);
   const NppData& handles = HostHandles();
 
   const HWND view = CurrentView(handles);
@@ -66,8 +54,9 @@ void RunLexPass(int initStyle, Scintilla::IDocument* document) {
   if (viewText.length < 0) return;
   const int32_t n = viewText.length;
 
-  // Styling always starts at 0: the rules see the whole text, so no earlier state is kept.
-  Lexilla::StyleContext context(0, static_cast<Sci_PositionU>(n), initStyle, styler);
+  // Styling always starts at 0: the rules see the whole text, so no earlier state is kept,
+  // and the editor's initial style never reaches the document.
+  walk.Start();
 
   const COLORREF background = static_cast<COLORREF>(
       SendMessageW(handles._nppHandle, NPPM_GETEDITORDEFAULTBACKGROUNDCOLOR, 0, 0));
@@ -80,25 +69,8 @@ void RunLexPass(int initStyle, Scintilla::IDocument* document) {
   }
 
   const StyleMap map = ComputeStyleMap(FindRulesElement(rules), dark, n, viewText.text);
-
-  // Entry p holds the style of byte p - 1, the last byte of the character that ends where
-  // the walk stands; each style's background is set the first time the pass meets it. Past
-  // the text (or for an empty text) the state stays as it is.
-  SeenStyles seen;
-  const Sci_PositionU entries = n == 0 ? 0 : static_cast<Sci_PositionU>(n) + 1;
-  for (;;) {
-    const Sci_PositionU position = context.currentPos;
-    if (position < entries) {
-      const int32_t style = map[position];
-      if (seen.Add(style)) SetBackground(view, style, background);
-      context.ChangeState(style);
-    }
-    context.SetState(0);
-    if (!context.More()) break;
-    context.Forward();
-  }
-  context.Complete();
-  styler.Flush();
+  Backgrounds backgrounds(view, background);
+  walk.Run(map, static_cast<uint32_t>(n), backgrounds);
 }
 
 }  // namespace Velmoric
