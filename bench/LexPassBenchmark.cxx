@@ -1,9 +1,13 @@
 // The lex pass against its design floor: the Boost.Regex scans of the default patterns.
 //
 // For each text (100 KiB, 1 MiB, 8 MiB; single-byte and UTF-8) this measures the floor, then
-// ComputeStyleMap, the whole lex pass through the substitute editor, and on 8 MiB the velmoric
-// tool as a process; it prints bytes per second, each one's ratio to the floor, and the peak
-// memory that a pass adds per document byte.
+// ComputeStyleMap, the whole lex pass through the substitute editor, the pass's walk beside
+// Lexilla's StyleContext walk that it replaced, and on 8 MiB the velmoric tool as a process;
+// it prints bytes per second, each one's ratio to the floor, and the peak memory that a pass
+// adds per document byte.
+//
+// With --instructions it runs each of them once per text under callgrind's control instead,
+// each counted on its own (scripts/bench-instructions.sh runs it and prints the counts).
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
@@ -20,14 +24,21 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VELMORIC_CALLGRIND 1
+#endif
+
 #include "bench/AllocationCounter.h"
 #include "bench/ScriptGenerator.h"
 #include "host/SubstituteEditor.h"
 #include "host/TempDirectory.h"
+#include "lexer/StyleWalk.h"
 #include "plugin/HostMessages.h"
 #include "rules/ComputeStyleMap.h"
 #include "rules/DefaultRuleDocument.h"
 #include "rules/MatchSearch.h"
+#include "tests/support/LexillaWalk.h"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +130,37 @@ class Session {
   EditorDocument document_;
 };
 
+// The pass's walk on its own, and Lexilla's, each styling a document of its own with the map
+// of the default rules.
+class Walks {
+ public:
+  Walks(const Text& text, const RuleSet& rules)
+      : script_(Script(text)),
+        map_(ComputeStyleMap(rules.rules, false, static_cast<int32_t>(script_.size()), script_)),
+        ours_(script_, text.CodePage()),
+        lexilla_(script_, text.CodePage()) {}
+
+  void Ours() {
+    StyleWalk walk(*ours_.Access());
+    walk.Start();
+    NoBackgrounds none;
+    walk.Run(map_, static_cast<uint32_t>(script_.size()), none);
+  }
+  void Lexilla() {
+    benchmark::DoNotOptimize(
+        LexillaWalk(lexilla_.Access(), map_, static_cast<int32_t>(script_.size()), 0));
+  }
+
+ private:
+  struct NoBackgrounds final : StyleMeetings {
+    void FirstMet(int32_t) override {}
+  };
+  const std::string& script_;
+  StyleMap map_;
+  EditorDocument ours_;
+  EditorDocument lexilla_;
+};
+
 template <typename Work>
 double SecondsOf(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -144,23 +186,34 @@ void Report(benchmark::State& state, const std::string& kind, const Series& seri
   if (!series.ratios.empty()) state.counters[kind + " / floor"] = Median(series.ratios);
 }
 
-// The floor, ComputeStyleMap and the whole lex pass, measured in turn in every round (in a
-// rotating order), so that a slow moment of the machine weighs on all three alike; each ratio
-// is the median of the rounds' ratios.
+// The floor, ComputeStyleMap, the whole lex pass and the two walks, measured in turn in every
+// round (in a rotating order), so that a slow moment of the machine weighs on all of them
+// alike; each ratio is the median of the rounds' ratios.
 void SideBySide(benchmark::State& state, Text text, Rules which) {
   const RuleSet& rules = RulesOf(which);
   const std::string& script = Script(text);
   Session session(text, rules);
+  Walks walks(text, rules);
   Series floor;
   Series map;
   Series pass;
+  Series walk;
+  Series lexillaWalk;
   size_t round = 0;
   for (auto _ : state) {
     double f = 0;
     double m = 0;
     double p = 0;
-    for (size_t step = 0; step < 3; ++step) {
-      switch ((round + step) % 3) {
+    double w = 0;
+    double l = 0;
+    for (size_t step = 0; step < 5; ++step) {
+      switch ((round + step) % 5) {
+        case 3:
+          w = SecondsOf([&] { walks.Ours(); });
+          break;
+        case 4:
+          l = SecondsOf([&] { walks.Lexilla(); });
+          break;
         case 0:
           f = SecondsOf([&] { benchmark::DoNotOptimize(ScanWithPatterns(rules, script)); });
           break;
@@ -181,11 +234,17 @@ void SideBySide(benchmark::State& state, Text text, Rules which) {
     map.ratios.push_back(m / f);
     pass.seconds.push_back(p);
     pass.ratios.push_back(p / f);
-    state.SetIterationTime(f + m + p);
+    walk.seconds.push_back(w);
+    walk.ratios.push_back(w / f);
+    lexillaWalk.seconds.push_back(l);
+    lexillaWalk.ratios.push_back(l / f);
+    state.SetIterationTime(f + m + p + w + l);
   }
   Report(state, "floor", floor, text.size);
   Report(state, "map", map, text.size);
   Report(state, "pass", pass, text.size);
+  Report(state, "walk", walk, text.size);
+  Report(state, "Lexilla walk", lexillaWalk, text.size);
 
   ResetPeak();
   const size_t before = AllocatedBytes();
@@ -234,10 +293,10 @@ class TableReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintTable() const {
-    std::printf("\n%-30s %8s %8s %8s %8s %7s %7s %7s %7s\n", "", "floor", "map", "pass", "tool",
-                "map", "pass", "tool", "pass");
-    std::printf("%-30s %8s %8s %8s %8s %7s %7s %7s %7s\n", "", "MiB/s", "MiB/s", "MiB/s", "MiB/s",
-                "/floor", "/floor", "/floor", "B/byte");
+    std::printf("\n%-30s %8s %8s %8s %8s %7s %7s %7s %7s %7s %7s\n", "", "floor", "map", "pass",
+                "tool", "map", "pass", "tool", "walk", "Lexilla", "pass");
+    std::printf("%-30s %8s %8s %8s %8s %7s %7s %7s %7s %7s %7s\n", "", "MiB/s", "MiB/s", "MiB/s",
+                "MiB/s", "/floor", "/floor", "/floor", "/floor", "/floor", "B/byte");
     for (const Run& run : runs_) {
       auto cell = [&](const char* name, const char* format) {
         const auto found = run.counters.find(name);
@@ -246,11 +305,13 @@ class TableReporter : public benchmark::ConsoleReporter {
         std::snprintf(text, sizeof text, format, double(found->second));
         return std::string(text);
       };
-      std::printf("%-30s %8s %8s %8s %8s %7s %7s %7s %7s\n", run.run_name.function_name.c_str(),
-                  cell("floor MiB/s", "%.2f").c_str(), cell("map MiB/s", "%.2f").c_str(),
-                  cell("pass MiB/s", "%.2f").c_str(), cell("tool MiB/s", "%.2f").c_str(),
-                  cell("map / floor", "%.3f").c_str(), cell("pass / floor", "%.3f").c_str(),
-                  cell("tool / floor", "%.3f").c_str(), cell("pass adds B/byte", "%.2f").c_str());
+      std::printf(
+          "%-30s %8s %8s %8s %8s %7s %7s %7s %7s %7s %7s\n", run.run_name.function_name.c_str(),
+          cell("floor MiB/s", "%.2f").c_str(), cell("map MiB/s", "%.2f").c_str(),
+          cell("pass MiB/s", "%.2f").c_str(), cell("tool MiB/s", "%.2f").c_str(),
+          cell("map / floor", "%.3f").c_str(), cell("pass / floor", "%.3f").c_str(),
+          cell("tool / floor", "%.3f").c_str(), cell("walk / floor", "%.3f").c_str(),
+          cell("Lexilla walk / floor", "%.3f").c_str(), cell("pass adds B/byte", "%.2f").c_str());
     }
   }
 
@@ -258,11 +319,48 @@ class TableReporter : public benchmark::ConsoleReporter {
   std::vector<Run> runs_;
 };
 
+// Each kind of work once per text, counted by callgrind on its own: collection is on only
+// while the work runs, and each count is dumped under its own name.
+int CountInstructions() {
+#if defined(VELMORIC_CALLGRIND)
+  for (const ScriptEncoding encoding : {ScriptEncoding::singleByte, ScriptEncoding::utf8}) {
+    for (const size_t size : {size_t{1} << 20, size_t{8} << 20}) {
+      const Text text{size, encoding};
+      const RuleSet& rules = RulesOf(Rules::defaults);
+      const std::string& script = Script(text);
+      Session session(text, rules);
+      Walks walks(text, rules);
+      auto count = [&](const char* kind, auto&& work) {
+        const std::string name = std::string(kind) + "/" + text.Name();
+        CALLGRIND_TOGGLE_COLLECT;
+        work();
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(name.c_str());
+      };
+      count("floor", [&] { benchmark::DoNotOptimize(ScanWithPatterns(rules, script)); });
+      count("map", [&] {
+        const StyleMap styles =
+            ComputeStyleMap(rules.rules, false, static_cast<int32_t>(script.size()), script);
+        benchmark::DoNotOptimize(styles.data());
+      });
+      count("pass", [&] { session.Pass(); });
+      count("walk", [&] { walks.Ours(); });
+      count("Lexilla walk", [&] { walks.Lexilla(); });
+    }
+  }
+  return 0;
+#else
+  std::fprintf(stderr, "built without valgrind's callgrind.h: no instruction counts\n");
+  return 1;
+#endif
+}
+
 }  // namespace
 }  // namespace Velmoric
 
 int main(int argc, char** argv) {
   using namespace Velmoric;
+  if (argc == 2 && std::string(argv[1]) == "--instructions") return CountInstructions();
   benchmark::Initialize(&argc, argv);
   const size_t sizes[] = {100u << 10, 1u << 20, 8u << 20};
   for (const ScriptEncoding encoding : {ScriptEncoding::singleByte, ScriptEncoding::utf8}) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds with optimisation and runs the benchmarks: the lex pass beside its floor, the Boost.Regex
-# scans of the default patterns. Extra arguments go to Google Benchmark.
+# Builds at the optimisation level that the DLLs ship with (RelWithDebInfo: -O2) and runs the
+# benchmarks: the lex pass beside its floor, the Boost.Regex scans of the default patterns.
+# Extra arguments go to Google Benchmark.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_BENCH_BUILD_DIR:-$root/build-bench}
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORIC_BUILD_TESTS=OFF \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_BUILD_TESTS=OFF \
   -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target velmoric_bench >/dev/null
 "$build/bench/velmoric_bench" --benchmark_color=false "$@"
