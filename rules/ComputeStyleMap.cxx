@@ -19,6 +19,8 @@ struct SilentSink {
   void SpanWritten(size_t, size_t, size_t) noexcept {}
   void RuleFailed(size_t, RuleFailure, const char*) noexcept {}
   void StageStarted(size_t, RuleStage) noexcept {}
+  void SearchStarted(size_t, size_t) noexcept {}
+  void SearchEnded(size_t, bool, size_t) noexcept {}
 };
 
 struct ObserverSink {
@@ -30,6 +32,10 @@ struct ObserverSink {
     observer.RuleFailed(rule, failure, message);
   }
   void StageStarted(size_t rule, RuleStage stage) { observer.StageStarted(rule, stage); }
+  void SearchStarted(size_t rule, size_t position) { observer.SearchStarted(rule, position); }
+  void SearchEnded(size_t rule, bool found, size_t matchEnd) {
+    observer.SearchEnded(rule, found, matchEnd);
+  }
 };
 
 size_t CountChildElements(const tinyxml2::XMLElement& element) {
@@ -71,7 +77,13 @@ void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, St
     }
     sink.StageStarted(i, RuleStage::scan);
     try {
-      for (MatchSearch search(pattern, text.first, text.last); search.Next();) {
+      MatchSearch search(pattern, text.first, text.last);
+      for (;;) {
+        sink.SearchStarted(i, static_cast<size_t>(search.NextStart() - text.first));
+        const bool found = search.Next();
+        sink.SearchEnded(i, found,
+                         found ? static_cast<size_t>(search.Match()[0].second - text.first) : 0);
+        if (!found) break;
         ForEachPaintedSpan(search.Match(), text.first, [&](size_t position, size_t length) {
           writers.Paint(position, length, i);
           sink.SpanWritten(i, position, length);

@@ -45,6 +45,11 @@ class StyleMapObserver {
   // Told as each NORMAL rule enters a stage, so that an exception that leaves the computation
   // (memory exhausted) can be traced to the rule and the stage it came from.
   virtual void StageStarted(size_t /*ruleIndex*/, RuleStage /*stage*/) {}
+  // Told around every search of a rule's scan: where it starts, then whether it found a match
+  // and where that match ends (offsets in the text). A search that runs past the library's
+  // limit ends with RuleFailed instead.
+  virtual void SearchStarted(size_t /*ruleIndex*/, size_t /*position*/) {}
+  virtual void SearchEnded(size_t /*ruleIndex*/, bool /*found*/, size_t /*matchEnd*/) {}
 
  protected:
   ~StyleMapObserver() = default;

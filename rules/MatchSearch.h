@@ -52,6 +52,8 @@ class MatchSearch {
   }
 
   const boost::smatch& Match() const { return match_; }
+  // Where the next search starts.
+  Iterator NextStart() const { return next_; }
 
  private:
   const boost::regex* pattern_;

@@ -143,6 +143,74 @@ TEST(VelmoricToolTest, RefusesWhatIsNotARegularFile) {
   }
 }
 
+// Text of count letters and digits, never a match of the default rules' Function Calls but
+// tried by it from every position: its cost grows with the square of count.
+std::string LongWord(size_t count) {
+  std::string word;
+  for (size_t i = 0; i < count; ++i) word += "abcdefghij0123456789"[(i * 7 + i / 3) % 20];
+  return word;
+}
+
+// The line of profile's output that holds what, and the line after it.
+std::pair<std::string, std::string> RowOf(const std::string& out, const std::string& what) {
+  const std::vector<std::string> lines = Lines(out);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(what) != std::string::npos)
+      return {lines[i], i + 1 < lines.size() ? lines[i + 1] : std::string()};
+  }
+  return {};
+}
+
+// Generated scripts whose slow rule, costly line and limit hit are known. What is asserted is
+// that knowledge, never a time or an order of times.
+TEST(VelmoricToolTest, ProfileNamesTheCostlyRuleItsLineAndTheLimit) {
+  const TempDirectory home;
+  std::string slow;
+  for (int line = 1; line <= 40; ++line) {
+    slow += line == 3 ? "y = " + LongWord(12000) + " + 1\n"
+                      : "x = call(" + std::to_string(line) + ", \"s\") // note\n";
+  }
+  WriteBytes(home.path() / "slow.velmoric", slow);
+  // One search of 20,000 letters from line 1 on: past the limit in a short text on every
+  // system; followed by 2 MB, within a 64-bit budget, which grows with the text after the
+  // search, but not within the 32-bit one, which is 10^8 steps outright.
+  const std::string wide = "x = call(1)\ny = " + LongWord(20000) + "\n";
+  WriteBytes(home.path() / "limit.velmoric", wide);
+  std::string padded = wide;
+  while (padded.size() < (2u << 20)) padded += "z = other(2) // padding\n";
+  WriteBytes(home.path() / "limit-padded.velmoric", padded);
+
+  {
+    const ToolRun run = RunTool(home.path(), {"profile", "slow.velmoric"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto [row, next] = RowOf(run.out, "Token \"Function Calls\"");
+    EXPECT_EQ(row.substr(0, 1), "*") << run.out;
+    EXPECT_NE(row.find(" 39 "), std::string::npos) << row;  // every call but on line 3
+    EXPECT_NE(next.find("costliest line alone: line 3,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("the costliest: Token \"Function Calls\""), std::string::npos);
+    EXPECT_NE(run.out.find("; 0 rules stopped at the limit\n"), std::string::npos);
+  }
+  {
+    const ToolRun run = RunTool(home.path(), {"profile", "limit.velmoric"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto [row, next] = RowOf(run.out, "Token \"Function Calls\"");
+    EXPECT_NE(row.find(" 1 "), std::string::npos) << row;  // call( on line 1, then the limit
+    EXPECT_NE(next.find("stopped at the regex library's limit in the search from line 1,"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("; 1 rule stopped at the limit\n"), std::string::npos);
+  }
+  {
+    const ToolRun run = RunTool(home.path(), {"profile", "limit-padded.velmoric"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const bool bits32 = sizeof(void*) == 4;  // the tool is built as this test is
+    EXPECT_EQ(run.out.find("stopped at the regex library's limit in the search from line 1,") !=
+                  std::string::npos,
+              bits32)
+        << run.out;
+  }
+}
+
 TEST(VelmoricToolTest, NoColorLeavesPlainTextThatIsSafeToShow) {
   const ToolRun run =
       RunTool(VELMORIC_TOOL_CASES_DIR, {"colour", "escape.velmoric"}, {{"NO_COLOR", "1"}});

@@ -18,6 +18,7 @@ inline constexpr int kExitStopped = 4;   // colour: the plug-in stopped before t
 // colour: whether the terminal format may carry colours.
 int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,
               std::string& error);
+int RunProfile(const std::vector<std::string>& args, std::string& out, std::string& error);
 int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error);
 int RunDefaultRules(const std::vector<std::string>& args, std::string& out, std::string& error);
 

@@ -13,6 +13,7 @@ namespace Velmoric {
 const char* const kUsage =
     "usage: velmoric colour [--dark] [--rules FILE] [--format ansi|html|styled|explain]\n"
     "                       [--code-page N] [--library FILE] SCRIPT\n"
+    "       velmoric profile [--dark] [--rules FILE] [--code-page N] [--library FILE] SCRIPT\n"
     "       velmoric check [--script SCRIPT] [RULES]\n"
     "       velmoric default-rules\n"
     "\n"
@@ -29,6 +30,12 @@ const char* const kUsage =
     "                1361 are double-byte); ansi and html show the bytes as UTF-8\n"
     "  --library FILE  the plug-in library to run (default: the one built with this tool; on\n"
     "                Windows the Velmoric.dll beside velmoric.exe)\n"
+    "profile    colours SCRIPT as colour does, then times every rule's scan of it: its share\n"
+    "           of all scans, its matches, the bytes whose colour it decided last, whether\n"
+    "           it stopped at the regex library's limit, and for a costly rule (marked *)\n"
+    "           its longest search and the line that costs most on its own. The first\n"
+    "           command to run when Notepad++ is slow on a file. velmoric.exe of the x86\n"
+    "           package reports what the 32-bit Notepad++ gets: its limit differs\n"
     "check      reads RULES (default: the built-in rules) as the plug-in does and reports\n"
     "           each rule with its line: accepted in light mode, in dark mode or in both,\n"
     "           or rejected and why; refused patterns; the time each pattern takes to\n"
@@ -64,6 +71,8 @@ int Run(std::vector<std::string> args) {
   try {
     if (command == "colour" || command == "color") {
       status = RunColour(args, console.colour(), out, error);
+    } else if (command == "profile") {
+      status = RunProfile(args, out, error);
     } else if (command == "check") {
       status = RunCheck(args, out, error);
     } else if (command == "default-rules") {

@@ -1,0 +1,85 @@
+// The plug-in's run over one script, through the substitute editor.
+#include "tools/velmoric/PluginRun.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/SubstituteEditor.h"
+#include "host/TempDirectory.h"
+#include "plugin/HostMessages.h"
+#include "tools/velmoric/Commands.h"
+#include "tools/velmoric/FileText.h"
+#include "tools/velmoric/Palette.h"
+#include "tools/velmoric/StoppedPass.h"
+
+namespace fs = std::filesystem;
+
+namespace Velmoric {
+
+const std::string* OptionValue(const std::vector<std::string>& args, size_t& i,
+                               std::string& error) {
+  if (i + 1 < args.size()) return &args[++i];
+  error = args[i] + " needs a value";
+  return nullptr;
+}
+
+bool ParseCodePage(const std::string& text, int& codePage) {
+  if (text.empty() || text.size() > 9 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  codePage = std::atoi(text.c_str());
+  return true;
+}
+
+int RunPlugin(const PluginOptions& options, PluginRun& run, std::string& error) {
+  if (!ReadFileText(options.script, run.script, error)) return kExitBadInput;
+  std::string edited;
+  if (!options.rules.empty() && !ReadFileText(options.rules, edited, error)) return kExitBadInput;
+
+  // The document outlives the editor that shows it.
+  run.document = std::make_unique<EditorDocument>(run.script, options.codePage);
+  const TempDirectory home;
+  SubstituteEditor editor{fs::u8path(options.library)};
+  if (!editor.ok()) {
+    error = editor.error();
+    return kExitInternal;
+  }
+  editor.settings.configDirectory = home.path().u16string();
+  editor.settings.dark = options.dark;
+  editor.settings.background = options.dark ? kDarkBackground : kLightBackground;
+  if (!editor.Start()) {
+    error = options.library + ": " + editor.error();
+    return kExitInternal;
+  }
+  const fs::path ruleFile = home.path() / "Velmoric.xml";
+  if (!options.rules.empty()) WriteBytes(ruleFile, edited);
+  std::string inForce;
+  if (!ReadFileText(ruleFile.u8string(), inForce, error)) return kExitInternal;
+  run.rulesName = options.rules.empty() ? "(default rules)" : options.rules;
+  if (run.rules.Parse(inForce.data(), inForce.size()) != tinyxml2::XML_SUCCESS) {
+    error = run.rulesName + ":" + std::to_string(std::max(run.rules.ErrorLineNum(), 1)) +
+            ": the rule file is not well-formed XML, so the plug-in would colour nothing: " +
+            run.rules.ErrorStr();
+    return kExitBadInput;
+  }
+
+  editor.Show(SubstituteEditor::kMainView, *run.document);
+  editor.Notify(NPPN_BUFFERACTIVATED);
+  const EditorDocument& document = *run.document;
+  if (document.EndStyled() < document.Length()) {
+    error = options.script + ": the plug-in stopped before the end of the document (styled " +
+            std::to_string(document.EndStyled()) + " of " + std::to_string(document.Length()) +
+            " bytes): ";
+    error += run.script.size() > static_cast<size_t>(INT32_MAX)
+                 ? "the editor reports a length beyond 2 GiB, which the plug-in does not colour"
+                 : ExplainStoppedPass(run.rules, options.dark, run.script, run.rulesName);
+    return kExitStopped;
+  }
+  run.styles = document.Styles();
+  return kExitOk;
+}
+
+}  // namespace Velmoric

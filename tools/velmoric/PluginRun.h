@@ -1,0 +1,87 @@
+// A script coloured by the built plug-in as the editor colours it: what colour and profile
+// share.
+#ifndef VELMORIC_TOOLS_PLUGINRUN_H
+#define VELMORIC_TOOLS_PLUGINRUN_H
+
+#include <tinyxml2.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/EditorDocument.h"
+
+namespace Velmoric {
+
+struct PluginOptions {
+  bool dark = false;
+  std::string rules;  // empty: the default rule file that the plug-in writes
+  int codePage = 65001;
+  std::string library;
+  std::string script;
+};
+
+// Reads the options that every command running the plug-in takes (--dark, --rules FILE,
+// --code-page N, --library FILE, SCRIPT) from args; any other argument goes to other, which
+// returns false when it does not know it either. False, with error set, on a bad argument.
+template <typename Other>
+bool ParsePluginOptions(const std::vector<std::string>& args, PluginOptions& options,
+                        std::string& error, Other&& other);
+
+// What one run left: the script, the rule document in force and the document's styles.
+struct PluginRun {
+  std::string script;
+  std::string rulesName;  // the file's name, or "(default rules)"
+  tinyxml2::XMLDocument rules;
+  std::unique_ptr<EditorDocument> document;
+  std::string styles;
+};
+
+// The editor's start with a configuration directory of its own (setInfo writes the default
+// rule file, then the user's edit, if any, is copied over it), the script shown and activated.
+// Returns an exit status: kExitOk, kExitBadInput for a file that cannot be read or rules that
+// are not well-formed, kExitInternal when the library fails, kExitStopped when the pass
+// stopped before the end of the document (error says what stopped it).
+int RunPlugin(const PluginOptions& options, PluginRun& run, std::string& error);
+
+// The value after option at args[i], advancing i; null, with error set, at the end.
+const std::string* OptionValue(const std::vector<std::string>& args, size_t& i, std::string& error);
+
+bool ParseCodePage(const std::string& text, int& codePage);
+
+template <typename Other>
+bool ParsePluginOptions(const std::vector<std::string>& args, PluginOptions& options,
+                        std::string& error, Other&& other) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--dark") {
+      options.dark = true;
+    } else if (arg == "--rules" || arg == "--library" || arg == "--code-page") {
+      const std::string* value = OptionValue(args, i, error);
+      if (!value) return false;
+      if (arg == "--rules") {
+        options.rules = *value;
+      } else if (arg == "--library") {
+        options.library = *value;
+      } else if (!ParseCodePage(*value, options.codePage)) {
+        error = "--code-page needs a number, not " + *value;
+        return false;
+      }
+    } else if (other(args, i)) {
+      if (!error.empty()) return false;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option " + arg + " (see velmoric --help)";
+      return false;
+    } else if (options.script.empty()) {
+      options.script = arg;
+    } else {
+      error = "more than one script given: " + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace Velmoric
+
+#endif
