@@ -1,6 +1,7 @@
 # Velmoric-<version>-<arch>.zip, for Notepad++'s plug-in installer, which unpacks it whole
-# into plugins\Velmoric: Velmoric.dll at its root, the install note and the licence texts of
-# everything linked into the binaries; beside it, the zip's entry for Plugin Admin's list.
+# into plugins\Velmoric: Velmoric.dll at its root, the install note, the rule authors' guide and
+# the licence texts of everything linked into the binaries; beside it, the zip's entry for
+# Plugin Admin's list.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(VELMORIC_ARCH x64)
   set(VELMORIC_BITS 64-bit)
@@ -35,7 +36,7 @@ set(package_entry ${CMAKE_BINARY_DIR}/${package_name}.json)
 
 set(copy_commands)
 set(copied_sources)
-set(zip_members Velmoric.dll INSTALL.txt LICENSE.txt licenses)
+set(zip_members Velmoric.dll INSTALL.txt LICENSE.txt rules.md licenses)
 foreach(licence IN LISTS licences)
   string(REPLACE "=" ";" pair "${licence}")
   list(GET pair 0 name)
@@ -63,6 +64,7 @@ add_custom_command(OUTPUT ${package_zip} ${package_entry}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Velmoric> ${package_dir}/Velmoric.dll
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/INSTALL.txt ${package_dir}/INSTALL.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${package_dir}/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/rules.md ${package_dir}/rules.md
   ${copy_commands}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
@@ -71,6 +73,7 @@ add_custom_command(OUTPUT ${package_zip} ${package_entry}
     -DVERSION=${PROJECT_VERSION} -DREPOSITORY=${VELMORIC_RELEASE_URL}/${package_name}.zip
     -DHOMEPAGE=${VELMORIC_HOMEPAGE} -P ${PROJECT_SOURCE_DIR}/cmake/PluginAdminEntry.cmake
   DEPENDS Velmoric ${tool_target} ${CMAKE_BINARY_DIR}/INSTALL.txt ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/docs/rules.md
     ${copied_sources} ${PROJECT_SOURCE_DIR}/cmake/PluginAdminEntry.cmake
   COMMENT "Packaging ${package_zip}"
   VERBATIM)

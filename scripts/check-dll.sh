@@ -100,7 +100,7 @@ fi
 if [ -n "$zip" ]; then
   contents=$(cmake -E tar tf "$zip" | sort)
   echo "$(basename "$zip"):"; sed 's/^/  /' <<<"$contents"
-  for member in Velmoric.dll velmoric.exe INSTALL.txt LICENSE.txt licenses/Boost.txt \
+  for member in Velmoric.dll velmoric.exe INSTALL.txt LICENSE.txt rules.md licenses/Boost.txt \
     licenses/tinyxml2.txt licenses/GCC-runtime.txt licenses/MinGW-w64-runtime-and-winpthreads.txt \
     licenses/Scintilla.txt licenses/Lexilla.txt; do
     grep -qx -- "$member" <<<"$contents" || fail "no $member in $zip"
