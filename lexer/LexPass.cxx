@@ -8,6 +8,7 @@
 #include "lexer/StyleWalk.h"
 #include "lexer/ViewText.h"
 #include "platform/TextFile.h"
+#include "plugin/CurrentView.h"
 #include "plugin/HostMessages.h"
 #include "plugin/PluginState.h"
 #include "plugin/RuleFile.h"
@@ -16,16 +17,6 @@
 namespace Velmoric {
 
 namespace {
-
-constexpr int kNoView = -1;
-
-// The host's current view, or null when it reports none.
-HWND CurrentView(const NppData& handles) {
-  int current = kNoView;
-  SendMessageW(handles._nppHandle, NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<LPARAM>(&current));
-  if (current == kNoView) return nullptr;
-  return current == 0 ? handles._scintillaMainHandle : handles._scintillaSecondHandle;
-}
 
 // Sets the background of every style the walk meets to the editor's default background. The
 // long parameter carries the colour zero-extended.

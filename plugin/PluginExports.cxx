@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "plugin/CurrentView.h"
 #include "plugin/HostMessages.h"
 #include "plugin/PluginState.h"
 #include "plugin/RuleFile.h"
@@ -64,12 +65,8 @@ FuncItem* getFuncsArray(int* count) {
 void beNotified(SCNotification* notification) {
   if (!notification || !IsRecolouringNotification(notification->nmhdr.code)) return;
   try {
-    const NppData& handles = HostHandles();
-    int current = -1;
-    SendMessageW(handles._nppHandle, NPPM_GETCURRENTSCINTILLA, 0,
-                 reinterpret_cast<LPARAM>(&current));
-    if (current == -1) return;
-    const HWND view = current == 0 ? handles._scintillaMainHandle : handles._scintillaSecondHandle;
+    const HWND view = CurrentView(HostHandles());
+    if (!view) return;
     SendMessageW(view, SCI_COLOURISE, 0, -1);
   } catch (...) {
     // Nothing may reach the host.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/StyledText.h"
+#include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
 #include "tests/e2e/EditorFixture.h"
 #include "tests/support/ExampleCases.h"
@@ -27,6 +28,17 @@ TEST_F(ColouringTest, ExampleCasesGetTheirExpectedStyles) {
     const std::string script = ReadBytes(example.script);
     const EditorDocument& document = ShowAndActivate(script, example.codePage);
     EXPECT_TRUE(MatchesExpected(example, RenderStyled(script, StylesOf(document))));
+    // The pass ignores the range and the initial style the editor gives it, as a lexer's
+    // invariances are checked: a range in the middle styles the same from position 0.
+    const auto size = static_cast<Sci_Position>(script.size());
+    for (const int initStyle : {0, 1, 9, 255}) {
+      SCOPED_TRACE("a range in the middle, initial style " + std::to_string(initStyle));
+      EditorDocument& again = NewDocument(script, example.codePage);
+      editor_->Show(SubstituteEditor::kMainView, again);
+      editor_->StyleDocument(again.Access(), static_cast<Sci_PositionU>(size / 2), size / 4,
+                             initStyle);
+      EXPECT_EQ(again.Styles(), document.Styles());
+    }
   }
 }
 
@@ -36,11 +48,11 @@ TEST_F(ColouringTest, AnEditOfTheRuleFileTakesEffectAtTheNextPass) {
   EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
 
   WriteRules(RuleDocument(Token("b", 7, 8)));
-  editor_->Notify(1010);
+  editor_->Notify(NPPN_BUFFERACTIVATED);
   EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{0, 7}));
 
   editor_->settings.dark = true;  // the theme, too, is read at every pass
-  editor_->Notify(1027);
+  editor_->Notify(NPPN_DARKMODECHANGED);
   EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{0, 8}));
 }
 
@@ -50,7 +62,7 @@ TEST_F(ColouringTest, ADeletedRuleFileLeavesTheStylesOfTheLastPass) {
   ASSERT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
   fs::remove(ruleFile());
   log_.Clear();
-  editor_->Notify(1010);
+  editor_->Notify(NPPN_BUFFERACTIVATED);
   EXPECT_EQ(StylesOf(document), (std::vector<int32_t>{5, 0}));
   EXPECT_TRUE(log_.Backgrounds("main").empty());
   // The pass told the document to start styling, and nothing after the host's answers.

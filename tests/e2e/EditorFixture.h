@@ -22,6 +22,10 @@ std::filesystem::path PluginLibraryPath();
 // The host's spelling of path: UTF-16, as the host hands paths to the plug-in.
 WideString HostPath(const std::filesystem::path& path);
 
+// The built-in rule document's size on disk: 5,656 bytes of text whose 84 line feeds the
+// text-mode write stores as a carriage return and a line feed each.
+inline constexpr size_t kStoredDefaultDocumentSize = 5740;
+
 // A rule document whose rules element holds body.
 std::string RuleDocument(const std::string& body);
 // One NORMAL Token element.

@@ -91,7 +91,7 @@ TEST_F(FullDiskStartupTest, LeavesTheOldRuleFileOrNoneAndNothingBesideIt) {
     EXPECT_FALSE(fs::exists(fresh()));
   }
   Start();  // room again
-  EXPECT_EQ(fs::file_size(rules()), 5740u);
+  EXPECT_EQ(fs::file_size(rules()), kStoredDefaultDocumentSize);
   EXPECT_FALSE(fs::exists(fresh()));
 }
 

@@ -116,7 +116,7 @@ TEST_F(LexPassTest, AThreeByteCharacterIsOneRunWithTheEntryOfItsLastByte) {
   EditorDocument& document = Shown(SubstituteEditor::kMainView,
                                    "a\xE2\x82\xAC"
                                    "b");
-  editor_->Notify(1010);
+  editor_->Notify(NPPN_BUFFERACTIVATED);
   EXPECT_EQ(document.Styles(), "\1\x9\x9\x9\0"s);
   // Entries 2 and 3 (styles 7 and 8) are never looked at.
   EXPECT_EQ(BackgroundsOf(0), White({0, 1, 9}));
@@ -160,7 +160,7 @@ TEST_F(LexPassTest, StylesAndBackgroundsComeFromTheEntriesTheWalkVisits) {
     EditorDocument& view = Shown(SubstituteEditor::kMainView, c.viewText);
     log_.Clear();
     if (c.styledText.empty()) {
-      editor_->Notify(1010);
+      editor_->Notify(NPPN_BUFFERACTIVATED);
       EXPECT_EQ(view.Styles(), c.expectedStyles);
     } else {
       EditorDocument& styled = Unshown(c.styledText);
@@ -180,7 +180,7 @@ TEST_F(LexPassTest, BackgroundsOncePerDistinctStylePerPassInTheOrderMet) {
   // Entry 0 first; the colour's low 32 bits.
   const Backgrounds once = {{0, 0x80C0FFFF}, {7, 0x80C0FFFF}, {200, 0x80C0FFFF}, {3, 0x80C0FFFF}};
   EXPECT_EQ(BackgroundsOf(0), once);
-  editor_->Notify(1010);
+  editor_->Notify(NPPN_BUFFERACTIVATED);
   Backgrounds twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
   EXPECT_EQ(BackgroundsOf(0), twice);
@@ -190,7 +190,7 @@ TEST_F(LexPassTest, TalksToTheHostAndTheDocumentInItsOrder) {
   WriteRules(RuleDocument(Token("a", 5, 6)));
   EditorDocument& document = Shown(SubstituteEditor::kMainView, "ab");
   log_.Clear();
-  editor_->Notify(1010);
+  editor_->Notify(NPPN_BUFFERACTIVATED);
   EXPECT_EQ(log_.Summary(), (std::vector<std::string>{
                                 "npp NPPM_GETCURRENTSCINTILLA",
                                 "main SCI_COLOURISE 0 -1",
@@ -230,7 +230,7 @@ TEST_F(LexPassTest, ViewLengthsThatDoNotMatchTheTextStayInBounds) {
     SCOPED_TRACE(c.what);
     EditorDocument& document = Shown(SubstituteEditor::kMainView, "abab");
     log_.lengthAnswer[SubstituteEditor::kMainView] = c.lengthAnswer;
-    editor_->Notify(1010);
+    editor_->Notify(NPPN_BUFFERACTIVATED);
     EXPECT_EQ(document.Styles(), c.expected);
   }
 }
@@ -243,7 +243,7 @@ TEST_F(LexPassTest, ARuleDocumentWithoutRulesStylesEverythingZero) {
     WriteRules(rules);
     EditorDocument& document = Shown(SubstituteEditor::kMainView, "ab");
     log_.Clear();
-    editor_->Notify(1010);
+    editor_->Notify(NPPN_BUFFERACTIVATED);
     EXPECT_EQ(document.Styles(), "\0\0"s);
     EXPECT_EQ(BackgroundsOf(0), White({0}));
   }

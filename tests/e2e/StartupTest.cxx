@@ -44,7 +44,7 @@ TEST_F(StartupTest, WritesTheDefaultDocumentIntoADirectoryNamedBeyondLatin1) {
   editor_->settings.configDirectory = HostPath(directory);
   ASSERT_TRUE(editor_->Start()) << editor_->error();
   const std::string written = ReadBytes(directory / "Velmoric.xml");
-  EXPECT_EQ(written.size(), 5740u);
+  EXPECT_EQ(written.size(), kStoredDefaultDocumentSize);
   EXPECT_EQ(written, StoredDefaultDocument());
   EXPECT_EQ(written.substr(written.size() - 16), "\r\n</NotepadPlus>");
   // The lex pass reads it back from there.

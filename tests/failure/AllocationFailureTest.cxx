@@ -51,7 +51,8 @@ TEST_F(AllocationFailureTest, SetInfoFillsTheMenuAndKeepsOrReplacesTheRuleFileWh
     FuncItem* table = editor.entry().getFuncsArray(&entries);
     EXPECT_EQ(std::u16string(table[0]._itemName), u"Hello Notepad++");
     const std::string file = ReadBytes(ruleFile());
-    EXPECT_TRUE(file == "the user's rules" || file.size() == 5740u) << file.size();
+    EXPECT_TRUE(file == "the user's rules" || file.size() == kStoredDefaultDocumentSize)
+        << file.size();
     EXPECT_FALSE(fs::exists(config() / "Velmoric.xml.new"));
     if (!injected) break;
   }

@@ -54,7 +54,7 @@ TEST_F(RuleFileSharingTest, AHandleThatSharesWritingLeavesTheOldFileOrTheNewOneW
       StartEditor();
     }
     const std::string file = ReadBytes(ruleFile());
-    if (!c.mayBeReplaced || file.size() != 5740u) {
+    if (!c.mayBeReplaced || file.size() != kStoredDefaultDocumentSize) {
       EXPECT_EQ(file, "a user's rules");
     }
     EXPECT_FALSE(std::filesystem::exists(config() / "Velmoric.xml.new"));
