@@ -8,10 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_BENCH_BUILD_DIR:-$root/build-bench}
 "$root/scripts/setup.sh"
-if ! command -v valgrind >/dev/null || ! command -v callgrind_annotate >/dev/null; then
-  [ "$(id -u)" -eq 0 ] || { echo "bench-instructions: valgrind is missing" >&2; exit 1; }
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends valgrind
-fi
+"$root/scripts/install-packages.sh" bench-instructions valgrind
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_BUILD_TESTS=OFF \
   -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target velmoric_bench >/dev/null

@@ -33,23 +33,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386 &&
   dpkg --add-architecture i386
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "setup-windows: missing packages: ${missing[*]} (run as root to install them)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  echo "setup-windows: installing ${missing[*]}"
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-packages.sh" setup-windows "${packages[@]}"
 
 # tinyxml2 for Windows is compiled from Debian's own source package, fetched once per clone.
 "$root/scripts/fetch-source.sh" tinyxml2 | tail -n 1
