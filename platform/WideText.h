@@ -10,6 +10,9 @@ namespace Velmoric {
 using WideChar = char16_t;
 using WideString = std::u16string;
 
+// Appends the UTF-8 form of the code point c, which is at most U+10FFFF.
+void AppendUtf8(std::string& out, char32_t c);
+
 // The UTF-8 form of text; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(const WideString& text);
 

@@ -1,9 +1,17 @@
 // Showing script bytes safely.
 #include "tools/velmoric/DisplayText.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
-#include "tools/velmoric/Utf8.h"
+// Scintilla's own UTF-8 classification, as its document reads the script.
+// clang-format off
+#include <UniConversion.h>
+// clang-format on
+
+#include "platform/WideText.h"
 
 namespace Velmoric {
 
@@ -11,23 +19,13 @@ namespace {
 
 constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-void AppendUtf8(std::string& out, int codePoint) {
-  if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
-
-// Length of the character at bytes[i]: a well-formed sequence, or 1.
+// Length of the character at bytes[i] as Scintilla's document reads it: a valid sequence, or
+// one byte that is not (wellFormed false), non-characters such as U+FFFE included.
 size_t CharacterLength(std::string_view bytes, size_t i, bool& wellFormed) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + i;
-  const int length = Utf8SequenceLength(p, bytes.size() - i);
-  wellFormed = length > 0;
-  return wellFormed ? static_cast<size_t>(length) : 1;
+  const int status = Scintilla::Internal::UTF8Classify(p, bytes.size() - i);
+  wellFormed = (status & Scintilla::Internal::UTF8MaskInvalid) == 0;
+  return wellFormed ? static_cast<size_t>(status & Scintilla::Internal::UTF8MaskWidth) : 1;
 }
 
 }  // namespace
@@ -45,9 +43,9 @@ void AppendDisplayText(std::string& out, std::string_view bytes, DisplayMode mod
                (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
       out += static_cast<char>(c);
     } else if (c < 0x20) {
-      AppendUtf8(out, 0x2400 + c);  // the control picture
+      AppendUtf8(out, char32_t{0x2400} + c);  // the control picture
     } else if (c == 0x7F) {
-      AppendUtf8(out, 0x2421);
+      AppendUtf8(out, char32_t{0x2421});
     } else if (mode == DisplayMode::html && c == '&') {
       out += "&amp;";
     } else if (mode == DisplayMode::html && c == '<') {
