@@ -38,6 +38,7 @@
 #include "rules/ComputeStyleMap.h"
 #include "rules/DefaultRuleDocument.h"
 #include "rules/MatchSearch.h"
+#include "rules/RuleDocument.h"
 #include "tests/support/LexillaWalk.h"
 
 namespace fs = std::filesystem;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "rules/ComputeStyleMap.h"
+#include "rules/RuleDocument.h"
 #include "tests/support/MatchList.h"
 #include "tests/support/RuleAfterRule.h"
 
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CompareWithBoostsIterator(element, dark, text);
   Silent silent;
   const Velmoric::StyleMap observed =
-      Velmoric::ComputeStyleMap(element, dark, length, text, silent);
+      Velmoric::ComputeStyleMap(element, dark, length, text, &silent);
   if (!std::equal(map.data(), map.data() + map.size(), observed.data())) __builtin_trap();
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "plugin/PluginState.h"
 #include "plugin/RuleFile.h"
 #include "rules/ComputeStyleMap.h"
+#include "rules/RuleDocument.h"
 
 namespace Velmoric {
 

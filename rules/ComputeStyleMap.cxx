@@ -8,43 +8,12 @@
 
 #include "rules/MatchSearch.h"
 #include "rules/MatchSpans.h"
+#include "rules/RuleDocument.h"
 #include "rules/RuleIndexMap.h"
 
 namespace Velmoric {
 
 namespace {
-
-// Without an observer: nothing per span beyond the write.
-struct SilentSink {
-  void SpanWritten(size_t, size_t, size_t) noexcept {}
-  void RuleFailed(size_t, RuleFailure, const char*) noexcept {}
-  void StageStarted(size_t, RuleStage) noexcept {}
-  void SearchStarted(size_t, size_t) noexcept {}
-  void SearchEnded(size_t, bool, size_t) noexcept {}
-};
-
-struct ObserverSink {
-  StyleMapObserver& observer;
-  void SpanWritten(size_t rule, size_t position, size_t length) {
-    observer.SpanWritten(rule, position, length);
-  }
-  void RuleFailed(size_t rule, RuleFailure failure, const char* message) {
-    observer.RuleFailed(rule, failure, message);
-  }
-  void StageStarted(size_t rule, RuleStage stage) { observer.StageStarted(rule, stage); }
-  void SearchStarted(size_t rule, size_t position) { observer.SearchStarted(rule, position); }
-  void SearchEnded(size_t rule, bool found, size_t matchEnd) {
-    observer.SearchEnded(rule, found, matchEnd);
-  }
-};
-
-size_t CountChildElements(const tinyxml2::XMLElement& element) {
-  size_t count = 0;
-  for (auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
-    ++count;
-  }
-  return count;
-}
 
 // The text that the rules see: never more than the map covers, even if a caller hands more.
 struct MatchedText {
@@ -57,10 +26,10 @@ struct MatchedText {
 };
 
 // Each NORMAL rule in turn over the whole text, every span it paints recorded in a map of rule
-// indices and reported to sink, then the styles of the last writers put into map.
-template <typename Entry, typename Sink>
+// indices and reported to observer, if any, then the styles of the last writers put into map.
+template <typename Entry>
 void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, StyleMap& map,
-                Sink& sink) {
+                StyleMapObserver* observer) {
   RuleIndexMap<Entry> writers(static_cast<size_t>(text.last - text.first));
   std::vector<int32_t> styles(table.size() + 1, 0);
   for (size_t i = 0; i < table.size(); ++i) {
@@ -68,85 +37,55 @@ void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, St
     styles[i + 1] = rule.style;
     if (rule.type != kNormalType) continue;  // DELIMETER rules are read but never applied
     boost::regex pattern;
-    sink.StageStarted(i, RuleStage::compile);
+    if (observer) observer->StageStarted(i, RuleStage::compile);
     try {
       pattern.assign(rule.regex.c_str());
     } catch (const boost::regex_error& e) {
-      sink.RuleFailed(i, RuleFailure::patternRefused, e.what());
+      if (observer) observer->RuleFailed(i, RuleFailure::patternRefused, e.what());
       continue;
     }
-    sink.StageStarted(i, RuleStage::scan);
+    if (observer) observer->StageStarted(i, RuleStage::scan);
     try {
       MatchSearch search(pattern, text.first, text.last);
       for (;;) {
-        sink.SearchStarted(i, static_cast<size_t>(search.NextStart() - text.first));
+        if (observer) {
+          observer->SearchStarted(i, static_cast<size_t>(search.NextStart() - text.first));
+        }
         const bool found = search.Next();
-        sink.SearchEnded(i, found,
-                         found ? static_cast<size_t>(search.Match()[0].second - text.first) : 0);
+        if (observer) {
+          observer->SearchEnded(
+              i, found, found ? static_cast<size_t>(search.Match()[0].second - text.first) : 0);
+        }
         if (!found) break;
         ForEachPaintedSpan(search.Match(), text.first, [&](size_t position, size_t length) {
           writers.Paint(position, length, i);
-          sink.SpanWritten(i, position, length);
+          if (observer) observer->SpanWritten(i, position, length);
         });
       }
     } catch (const boost::regex_error& e) {
       // A runaway pattern or a very long token: what was written stays, later rules still run.
-      sink.RuleFailed(i, RuleFailure::matchingLimit, e.what());
+      if (observer) observer->RuleFailed(i, RuleFailure::matchingLimit, e.what());
     }
   }
   writers.ExpandInto(styles, map);
 }
 
-// The narrowest map of rule indices that the table needs.
-template <typename Sink>
-StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
-                 const std::string& text, Sink& sink) {
+}  // namespace
+
+StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
+                         const std::string& text, StyleMapObserver* observer) {
   StyleMap map(length);
   const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
   const MatchedText matched(text, map);
+  // The narrowest map of rule indices that the table needs.
   if (table.size() <= RuleIndexMap<uint8_t>::kMaxRules) {
-    PaintRules<uint8_t>(table, matched, map, sink);
+    PaintRules<uint8_t>(table, matched, map, observer);
   } else if (table.size() <= RuleIndexMap<uint16_t>::kMaxRules) {
-    PaintRules<uint16_t>(table, matched, map, sink);
+    PaintRules<uint16_t>(table, matched, map, observer);
   } else {
-    PaintRules<uint32_t>(table, matched, map, sink);
+    PaintRules<uint32_t>(table, matched, map, observer);
   }
   return map;
-}
-
-}  // namespace
-
-const tinyxml2::XMLElement* FindRulesElement(const tinyxml2::XMLDocument& document) {
-  const tinyxml2::XMLElement* root = document.FirstChildElement();
-  return root ? root->FirstChildElement("Velmoric") : nullptr;
-}
-
-std::vector<TokenRule> ReadRuleTable(const tinyxml2::XMLElement* rules, bool dark,
-                                     std::vector<const tinyxml2::XMLElement*>* elements) {
-  std::vector<TokenRule> table;
-  if (!rules) return table;
-  table.reserve(CountChildElements(*rules));
-  const char* styleAttribute = dark ? kDarkStyleAttribute : kLightStyleAttribute;
-  for (auto* token = rules->FirstChildElement("Token"); token;
-       token = token->NextSiblingElement("Token")) {
-    TokenRule rule = ParseTokenRule(*token, styleAttribute);
-    if (!rule.valid) continue;
-    table.push_back(std::move(rule));
-    if (elements) elements->push_back(token);
-  }
-  return table;
-}
-
-StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
-                         const std::string& text) {
-  SilentSink sink;
-  return Compute(rules, dark, length, text, sink);
-}
-
-StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
-                         const std::string& text, StyleMapObserver& observer) {
-  ObserverSink sink{observer};
-  return Compute(rules, dark, length, text, sink);
 }
 
 }  // namespace Velmoric

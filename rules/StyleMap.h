@@ -2,7 +2,6 @@
 #ifndef VELMORIC_RULES_STYLEMAP_H
 #define VELMORIC_RULES_STYLEMAP_H
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,11 +28,6 @@ class StyleMap {
 
   // The entries of the text's bytes, entry 1 first: length() of them.
   int32_t* ByteEntries() noexcept { return entries_.data() + 1; }
-
-  // Gives style to the count bytes from position on; the caller keeps them within length().
-  void Paint(size_t position, size_t count, int32_t style) noexcept {
-    std::fill_n(entries_.data() + position + 1, count, style);
-  }
 
  private:
   std::vector<int32_t> entries_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/ComputeStyleMap.h"
+#include "rules/RuleDocument.h"
 #include "tests/e2e/EditorFixture.h"
 #include "tests/support/LexillaWalk.h"
 

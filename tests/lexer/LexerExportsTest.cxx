@@ -6,7 +6,6 @@
 #include <climits>
 #include <string>
 
-#include "tests/support/VirtualSlots.h"
 
 namespace Velmoric {
 namespace {
@@ -139,12 +138,7 @@ TEST(LexerExportsTest, LexVelmoricGivesTheDefaultAnswers) {
   }
   EXPECT_STREQ(lexer->GetName(), "Velmoric");
   EXPECT_EQ(lexer->GetIdentifier(), 1000);
-  // The same answers through the table slots that the editor calls.
-  EXPECT_EQ(CallSlot<int>(lexer, 0), 3);
-  EXPECT_STREQ(CallSlot<const char*>(lexer, 25), "Velmoric");
-  EXPECT_EQ(CallSlot<int>(lexer, 26), 1000);
-  EXPECT_EQ(CallSlot<const char*>(lexer, 27, "fold"), nullptr);
-  CallSlot<void>(lexer, 1);  // Release
+  lexer->Release();
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ struct Recorder final : StyleMapObserver {
 TEST(ComputeStyleMapTest, ObserverSeesEverySpanInOrderAndTheSameMap) {
   Rules rules(Token("[a-z]+", 1) + Token("(", 9) + Token("(b)|(c)", 2));
   Recorder recorder;
-  const StyleMap observed = ComputeStyleMap(rules.element(), false, 4, "abc ", recorder);
+  const StyleMap observed = ComputeStyleMap(rules.element(), false, 4, "abc ", &recorder);
   EXPECT_EQ(Entries(observed), Entries(ComputeStyleMap(rules.element(), false, 4, "abc ")));
   EXPECT_EQ(recorder.spans, (std::vector<Recorder::Span>{{0, 0, 3}, {2, 1, 1}, {2, 2, 1}}));
   ASSERT_EQ(recorder.failures.size(), 1u);
@@ -250,7 +250,8 @@ TEST(ComputeStyleMapTest, GivesTheMapOfPaintingRuleAfterRule) {
         Entries(PaintRuleAfterRule(rules.element(), false, length, c.text));
     EXPECT_EQ(Entries(ComputeStyleMap(rules.element(), false, length, c.text)), expected);
     Recorder recorder;
-    EXPECT_EQ(Entries(ComputeStyleMap(rules.element(), false, length, c.text, recorder)), expected);
+    EXPECT_EQ(Entries(ComputeStyleMap(rules.element(), false, length, c.text, &recorder)),
+              expected);
   }
 }
 
@@ -261,7 +262,7 @@ TEST(ComputeStyleMapTest, MatchingLimitKeepsEarlierSpansAndLaterRules) {
   Rules rules(Token("a|(?:x+x+)+y", 5) + Token(" ", 7));
   Recorder recorder;
   const StyleMap map =
-      ComputeStyleMap(rules.element(), false, static_cast<int32_t>(text.size()), text, recorder);
+      ComputeStyleMap(rules.element(), false, static_cast<int32_t>(text.size()), text, &recorder);
   ASSERT_EQ(recorder.failures.size(), 1u);
   EXPECT_EQ(recorder.failures[0].first, 0u);
   EXPECT_EQ(recorder.failures[0].second, RuleFailure::matchingLimit);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rules/ComputeStyleMap.h"
+#include "rules/RuleDocument.h"
 
 namespace Velmoric {
 namespace {

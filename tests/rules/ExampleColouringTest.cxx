@@ -8,6 +8,7 @@
 #include "host/StyledText.h"
 #include "rules/ComputeStyleMap.h"
 #include "rules/DefaultRuleDocument.h"
+#include "rules/RuleDocument.h"
 #include "tests/support/ExampleCases.h"
 
 namespace Velmoric {

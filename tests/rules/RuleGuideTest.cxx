@@ -12,6 +12,7 @@
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/DefaultRuleDocument.h"
+#include "rules/RuleDocument.h"
 #include "tests/support/ExampleCases.h"
 
 namespace fs = std::filesystem;

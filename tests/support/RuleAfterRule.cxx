@@ -8,6 +8,7 @@
 #include "rules/ComputeStyleMap.h"
 #include "rules/MatchSearch.h"
 #include "rules/MatchSpans.h"
+#include "rules/RuleDocument.h"
 
 namespace Velmoric {
 
@@ -23,7 +24,7 @@ StyleMap PaintRuleAfterRule(const tinyxml2::XMLElement* rules, bool dark, int32_
       const boost::regex pattern(rule.regex.c_str());
       for (MatchSearch search(pattern, first, last); search.Next();) {
         ForEachPaintedSpan(search.Match(), first, [&](size_t position, size_t count) {
-          map.Paint(position, count, rule.style);
+          std::fill_n(map.ByteEntries() + position, count, rule.style);
         });
       }
     } catch (const boost::regex_error&) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/ComputeStyleMap.h"
+#include "rules/RuleDocument.h"
 #include "tools/velmoric/DisplayText.h"
 
 namespace Velmoric {
@@ -66,7 +67,7 @@ bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument
   const std::vector<TokenRule> table = ReadRuleTable(rulesElement, dark, &elements);
   History history(script.size());
   const StyleMap map =
-      ComputeStyleMap(rulesElement, dark, static_cast<int32_t>(script.size()), text, history);
+      ComputeStyleMap(rulesElement, dark, static_cast<int32_t>(script.size()), text, &history);
 
   // One row per run of characters that share their style and the history of their last byte.
   struct Row {

@@ -12,6 +12,7 @@
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/MatchSearch.h"
+#include "rules/RuleDocument.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/DefaultLibrary.h"
 #include "tools/velmoric/PluginRun.h"
@@ -194,7 +195,7 @@ int RunProfile(const std::vector<std::string>& args, std::string& out, std::stri
   std::vector<const tinyxml2::XMLElement*> elements;
   const std::vector<TokenRule> table = ReadRuleTable(element, options.dark, &elements);
   Profiler profiler(table.size(), text.size());
-  ComputeStyleMap(element, options.dark, static_cast<int32_t>(run.script.size()), text, profiler);
+  ComputeStyleMap(element, options.dark, static_cast<int32_t>(run.script.size()), text, &profiler);
   const std::vector<RuleProfile> profiles = profiler.Finish();
   const Lines lines(text);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rules/ComputeStyleMap.h"
+#include "rules/RuleDocument.h"
 
 namespace Velmoric {
 
@@ -60,7 +61,7 @@ std::string ExplainStoppedPass(const tinyxml2::XMLDocument& rules, bool dark,
   const auto length = static_cast<int32_t>(script.size());
   StageTrace trace;
   try {
-    ComputeStyleMap(FindRulesElement(rules), dark, length, text, trace);
+    ComputeStyleMap(FindRulesElement(rules), dark, length, text, &trace);
   } catch (const std::bad_alloc&) {
     return "it ran out of memory " + Where(trace, rules, dark, rulesName);
   } catch (const boost::regex_error& e) {
