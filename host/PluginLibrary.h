@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <string>
 
+// Each needs the ones before it.
+// clang-format off
+#include <ILexer.h>
+#include <Lexilla.h>
 #include <Scintilla.h>
+// clang-format on
 
-#include "lexer/Lexlib.h"
 #include "platform/WideText.h"
 #include "plugin/PluginInterface.h"
 
@@ -21,11 +25,12 @@ struct PluginEntryPoints {
   void (*beNotified)(SCNotification*) = nullptr;
   LRESULT (*messageProc)(UINT, WPARAM, LPARAM) = nullptr;
   BOOL (*isUnicode)() = nullptr;
-  int(LEXILLA_CALL* GetLexerCount)() = nullptr;
-  void(LEXILLA_CALL* GetLexerName)(unsigned int, char*, int) = nullptr;
+  Lexilla::GetLexerCountFn GetLexerCount = nullptr;
+  Lexilla::GetLexerNameFn GetLexerName = nullptr;
+  // Older hosts' entry point, which Lexilla's header no longer names.
   void(LEXILLA_CALL* GetLexerStatusText)(unsigned int, WideChar*, int) = nullptr;
-  LexerFactoryFunction(LEXILLA_CALL* GetLexerFactory)(unsigned int) = nullptr;
-  Scintilla::ILexer5*(LEXILLA_CALL* CreateLexer)(const char*) = nullptr;
+  Lexilla::GetLexerFactoryFn GetLexerFactory = nullptr;
+  Lexilla::CreateLexerFn CreateLexer = nullptr;
 };
 
 // Loads the library at path and finds every entry point; unloads it when destroyed. When

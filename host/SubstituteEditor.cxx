@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lexer/LexVelmoric.h"
 #include "plugin/HostMessages.h"
 
 namespace Velmoric {

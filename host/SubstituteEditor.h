@@ -38,6 +38,10 @@ class MessageWatcher {
 };
 
 // Light and dark defaults of the host's default background, 0x00BBGGRR.
+// The language the editor asks the library's lexer for, as Notepad++ takes it from the rule
+// document's Language and LexerType names.
+inline constexpr const char kLexerName[] = "Velmoric";
+
 inline constexpr COLORREF kLightBackground = 0xFFFFFF;
 inline constexpr COLORREF kDarkBackground = 0x202020;
 

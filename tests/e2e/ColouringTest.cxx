@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "host/StyledText.h"
+#include "styled/StyledText.h"
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
 #include "tests/e2e/EditorFixture.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "host/StyledText.h"
+#include "styled/StyledText.h"
 #include "rules/ComputeStyleMap.h"
 #include "rules/DefaultRuleDocument.h"
 #include "rules/RuleDocument.h"

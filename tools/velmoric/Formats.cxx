@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "host/StyledText.h"
+#include "styled/StyledText.h"
 #include "tools/velmoric/DisplayText.h"
 
 namespace Velmoric {

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "host/SubstituteEditor.h"
-#include "lexer/LexVelmoric.h"
 
 namespace Velmoric {
 
 namespace {
+
+// The LexerType whose style entries Notepad++ uses for Velmoric documents.
+constexpr const char kLanguageName[] = "Velmoric";
 
 constexpr Rgb kLightForeground{0x00, 0x00, 0x00};
 constexpr Rgb kDarkForeground{0xD4, 0xD4, 0xD4};
@@ -48,7 +50,7 @@ const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& rules) {
   for (auto* type = styles->FirstChildElement("LexerType"); type;
        type = type->NextSiblingElement("LexerType")) {
     const char* name = type->Attribute("name");
-    if (name && std::string_view(name) == kLexerName) return type;
+    if (name && std::string_view(name) == kLanguageName) return type;
   }
   return nullptr;
 }

@@ -1,6 +1,6 @@
 // The styled-text format of lexer test suites: the text with {N} wherever the style changes.
-#ifndef VELMORIC_HOST_STYLEDTEXT_H
-#define VELMORIC_HOST_STYLEDTEXT_H
+#ifndef VELMORIC_STYLED_STYLEDTEXT_H
+#define VELMORIC_STYLED_STYLEDTEXT_H
 
 #include <cstdint>
 #include <string>

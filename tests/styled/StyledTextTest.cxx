@@ -1,5 +1,5 @@
 // The styled-text format: a marker before the first byte and wherever the style changes.
-#include "host/StyledText.h"
+#include "styled/StyledText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Rendering of the styled-text format.
-#include "host/StyledText.h"
+#include "styled/StyledText.h"
 
 #include <algorithm>
 #include <array>
