@@ -10,13 +10,6 @@ LRESULT Deliver(void* context, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<WindowAnswerer*>(context)->Answer(message, wParam, lParam);
 }
 
-int Watch(void* context, HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
-  static_cast<MessageBoxWatcher*>(context)->Add({owner, text ? WideString(text) : WideString(),
-                                                 caption ? WideString(caption) : WideString(),
-                                                 type});
-  return IDOK;
-}
-
 }  // namespace
 
 HostWindow::HostWindow(WindowAnswerer& answerer)
@@ -24,14 +17,6 @@ HostWindow::HostWindow(WindowAnswerer& answerer)
 
 HostWindow::~HostWindow() {
   StandInDestroyWindow(handle_);
-}
-
-MessageBoxWatcher::MessageBoxWatcher() {
-  StandInSetMessageBoxHandler(&Watch, this);
-}
-
-MessageBoxWatcher::~MessageBoxWatcher() {
-  StandInSetMessageBoxHandler(nullptr, nullptr);
 }
 
 }  // namespace Velmoric

@@ -91,7 +91,6 @@ class SubstituteEditor {
   View& view(int index) { return views_[index == kMainView ? 0 : 1]; }
   const NppData& handles() const noexcept { return handles_; }
   const PluginEntryPoints& entry() const noexcept { return library_.entry(); }
-  const std::vector<MessageBoxRecord>& messageBoxes() const { return watcher_.boxes(); }
 
  private:
   class MainWindow;
@@ -101,7 +100,6 @@ class SubstituteEditor {
   void Colourise(View& view, Sci_Position start, Sci_Position end);
 
   PluginLibrary library_;
-  MessageBoxWatcher watcher_;
   View views_[2];
   std::unique_ptr<MainWindow> mainAnswerer_;
   std::unique_ptr<ViewWindow> viewAnswerers_[2];

@@ -8,6 +8,7 @@
 #include "rules/DefaultRuleDocument.h"
 #include "tests/e2e/EditorFixture.h"
 #include "tests/support/ExampleCases.h"
+#include "tests/support/MessageBoxWatcher.h"
 
 namespace fs = std::filesystem;
 
@@ -118,10 +119,11 @@ TEST_F(StartupTest, MenuCommandShowsTheTestBoxEachTimeAndNothingElse) {
   int count = 0;
   FuncItem* table = editor_->entry().getFuncsArray(&count);
   log_.Clear();
+  const MessageBoxWatcher watcher;
   table[0]._pFunc();
   table[0]._pFunc();
-  ASSERT_EQ(editor_->messageBoxes().size(), 2u);
-  for (const MessageBoxRecord& box : editor_->messageBoxes()) {
+  ASSERT_EQ(watcher.boxes().size(), 2u);
+  for (const MessageBoxRecord& box : watcher.boxes()) {
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.text, u"Test");
     EXPECT_EQ(box.caption, u"Test");
