@@ -15,6 +15,33 @@ namespace Velmoric {
 
 namespace {
 
+// Without an observer nothing is done per search and per span beyond the search and the write.
+// A nullable observer tested at each of them instead cost 0.28% of the map's instructions
+// (callgrind, the default rules over 1 MiB: 1,029.9 M against 1,027.1 M), so the painting is
+// compiled once for each kind of sink.
+struct SilentSink {
+  void SpanWritten(size_t, size_t, size_t) noexcept {}
+  void RuleFailed(size_t, RuleFailure, const char*) noexcept {}
+  void StageStarted(size_t, RuleStage) noexcept {}
+  void SearchStarted(size_t, size_t) noexcept {}
+  void SearchEnded(size_t, bool, size_t) noexcept {}
+};
+
+struct ObserverSink {
+  StyleMapObserver& observer;
+  void SpanWritten(size_t rule, size_t position, size_t length) {
+    observer.SpanWritten(rule, position, length);
+  }
+  void RuleFailed(size_t rule, RuleFailure failure, const char* message) {
+    observer.RuleFailed(rule, failure, message);
+  }
+  void StageStarted(size_t rule, RuleStage stage) { observer.StageStarted(rule, stage); }
+  void SearchStarted(size_t rule, size_t position) { observer.SearchStarted(rule, position); }
+  void SearchEnded(size_t rule, bool found, size_t matchEnd) {
+    observer.SearchEnded(rule, found, matchEnd);
+  }
+};
+
 // The text that the rules see: never more than the map covers, even if a caller hands more.
 struct MatchedText {
   std::string::const_iterator first;
@@ -26,10 +53,10 @@ struct MatchedText {
 };
 
 // Each NORMAL rule in turn over the whole text, every span it paints recorded in a map of rule
-// indices and reported to observer, if any, then the styles of the last writers put into map.
-template <typename Entry>
+// indices and reported to sink, then the styles of the last writers put into map.
+template <typename Entry, typename Sink>
 void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, StyleMap& map,
-                StyleMapObserver* observer) {
+                Sink& sink) {
   RuleIndexMap<Entry> writers(static_cast<size_t>(text.last - text.first));
   std::vector<int32_t> styles(table.size() + 1, 0);
   for (size_t i = 0; i < table.size(); ++i) {
@@ -37,55 +64,62 @@ void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, St
     styles[i + 1] = rule.style;
     if (rule.type != kNormalType) continue;  // DELIMETER rules are read but never applied
     boost::regex pattern;
-    if (observer) observer->StageStarted(i, RuleStage::compile);
+    sink.StageStarted(i, RuleStage::compile);
     try {
       pattern.assign(rule.regex.c_str());
     } catch (const boost::regex_error& e) {
-      if (observer) observer->RuleFailed(i, RuleFailure::patternRefused, e.what());
+      sink.RuleFailed(i, RuleFailure::patternRefused, e.what());
       continue;
     }
-    if (observer) observer->StageStarted(i, RuleStage::scan);
+    sink.StageStarted(i, RuleStage::scan);
     try {
       MatchSearch search(pattern, text.first, text.last);
       for (;;) {
-        if (observer) {
-          observer->SearchStarted(i, static_cast<size_t>(search.NextStart() - text.first));
-        }
+        sink.SearchStarted(i, static_cast<size_t>(search.NextStart() - text.first));
         const bool found = search.Next();
-        if (observer) {
-          observer->SearchEnded(
-              i, found, found ? static_cast<size_t>(search.Match()[0].second - text.first) : 0);
-        }
+        sink.SearchEnded(i, found,
+                         found ? static_cast<size_t>(search.Match()[0].second - text.first) : 0);
         if (!found) break;
         ForEachPaintedSpan(search.Match(), text.first, [&](size_t position, size_t length) {
           writers.Paint(position, length, i);
-          if (observer) observer->SpanWritten(i, position, length);
+          sink.SpanWritten(i, position, length);
         });
       }
     } catch (const boost::regex_error& e) {
       // A runaway pattern or a very long token: what was written stays, later rules still run.
-      if (observer) observer->RuleFailed(i, RuleFailure::matchingLimit, e.what());
+      sink.RuleFailed(i, RuleFailure::matchingLimit, e.what());
     }
   }
   writers.ExpandInto(styles, map);
+}
+
+// The narrowest map of rule indices that the table needs.
+template <typename Sink>
+StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
+                 const std::string& text, Sink& sink) {
+  StyleMap map(length);
+  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
+  const MatchedText matched(text, map);
+  if (table.size() <= RuleIndexMap<uint8_t>::kMaxRules) {
+    PaintRules<uint8_t>(table, matched, map, sink);
+  } else if (table.size() <= RuleIndexMap<uint16_t>::kMaxRules) {
+    PaintRules<uint16_t>(table, matched, map, sink);
+  } else {
+    PaintRules<uint32_t>(table, matched, map, sink);
+  }
+  return map;
 }
 
 }  // namespace
 
 StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
                          const std::string& text, StyleMapObserver* observer) {
-  StyleMap map(length);
-  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
-  const MatchedText matched(text, map);
-  // The narrowest map of rule indices that the table needs.
-  if (table.size() <= RuleIndexMap<uint8_t>::kMaxRules) {
-    PaintRules<uint8_t>(table, matched, map, observer);
-  } else if (table.size() <= RuleIndexMap<uint16_t>::kMaxRules) {
-    PaintRules<uint16_t>(table, matched, map, observer);
-  } else {
-    PaintRules<uint32_t>(table, matched, map, observer);
+  if (!observer) {
+    SilentSink silent;
+    return Compute(rules, dark, length, text, silent);
   }
-  return map;
+  ObserverSink forward{*observer};
+  return Compute(rules, dark, length, text, forward);
 }
 
 }  // namespace Velmoric

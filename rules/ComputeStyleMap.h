@@ -53,9 +53,8 @@ class StyleMapObserver {
 // never leave: a refused pattern contributes nothing, and a rule whose matching hits the
 // library's limit keeps the spans it wrote before. The caller owns the result.
 //
-// observer, when given, is told of every stage, search, span and failure as it happens. Without
-// one the computation pays a predicted branch per search and per span: the instructions of the
-// map stayed within 0.1% of those of a copy compiled without the calls.
+// observer, when given, is told of every stage, search, span and failure as it happens; without
+// one, the computation does nothing for it.
 StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
                          const std::string& text, StyleMapObserver* observer = nullptr);
 
