@@ -16,8 +16,8 @@ namespace Velmoric {
 namespace {
 
 // Without an observer nothing is done per search and per span beyond the search and the write.
-// A nullable observer tested at each of them instead cost 0.28% of the map's instructions
-// (callgrind, the default rules over 1 MiB: 1,029.9 M against 1,027.1 M), so the painting is
+// A nullable observer tested at each of them instead cost 0.2% more of the map's instructions
+// (callgrind, the default rules over 1 MiB: 1,029.9 M against 1,027.8 M), so the painting is
 // compiled once for each kind of sink.
 struct SilentSink {
   void SpanWritten(size_t, size_t, size_t) noexcept {}
