@@ -21,16 +21,17 @@ valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/callgr
   exit 1
 }
 
-# One dump per kind of work and text: its name, its instructions, and for a walk the part
-# spent in Scintilla's SetStyles, the host's code.
-for dump in "$out"/callgrind.out.*; do
+# One dump per kind of work and text, in the order of the run: its name, its instructions, and
+# for a walk the part spent in Scintilla's SetStyles, the host's code.
+for dump in $(ls "$out"/callgrind.out.* | sort -t . -k 3 -n); do
   name=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
+  [ -n "$name" ] || continue  # the dump at the program's end
   total=$(sed -n 's/^summary: //p' "$dump")
   styles=0
   case $name in
     walk/*|"Lexilla walk"/*)
       styles=$(callgrind_annotate --inclusive=yes "$dump" 2>/dev/null |
-        awk '/Document::SetStyles\(/ { gsub(",", "", $1); print $1; exit }')
+        awk '/Document::SetStyles\(/ && !found { gsub(",", "", $1); print $1; found = 1 }')
       ;;
   esac
   echo "$name|$total|${styles:-0}"
@@ -44,7 +45,7 @@ done | awk -F'|' '
       "/floor", "SetStyles", "walk", "SetStyles"
     for (i = 0; i < n; ++i) {
       t = order[i]; f = count["floor", t]
-      printf "%-20s %14d %8.4f %8.4f %8.4f %10.4f %8.4f %10.4f\n", t, f,
+      printf "%-20s %14.0f %8.4f %8.4f %8.4f %10.4f %8.4f %10.4f\n", t, f,
         count["map", t] / f, count["pass", t] / f, count["walk", t] / f,
         (count["walk", t] - styles["walk", t]) / f, count["Lexilla walk", t] / f,
         (count["Lexilla walk", t] - styles["Lexilla walk", t]) / f
