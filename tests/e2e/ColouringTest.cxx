@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "styled/StyledText.h"
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
+#include "styled/StyledText.h"
 #include "tests/e2e/EditorFixture.h"
 #include "tests/support/ExampleCases.h"
 

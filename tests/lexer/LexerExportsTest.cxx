@@ -6,7 +6,6 @@
 #include <climits>
 #include <string>
 
-
 namespace Velmoric {
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "styled/StyledText.h"
 #include "rules/ComputeStyleMap.h"
 #include "rules/DefaultRuleDocument.h"
 #include "rules/RuleDocument.h"
+#include "styled/StyledText.h"
 #include "tests/support/ExampleCases.h"
 
 namespace Velmoric {
