@@ -41,8 +41,7 @@ bool ReplaceFile(const WideString& path, std::string_view bytes, FileCalls& call
   NativeName target;
   if (calls.Target(ToNativeName(path), target) == TargetState::refused) return false;
   NativeName fresh = target;
-  fresh += NativeName::value_type('.');
-  for (const char c : std::string_view("new")) fresh += NativeName::value_type(c);
+  for (const char c : std::string_view(".new")) fresh += NativeName::value_type(c);
 
   if (WriteNewFile(calls, fresh, bytes) && calls.Replace(fresh, target)) return true;
   calls.Remove(fresh);

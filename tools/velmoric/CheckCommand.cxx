@@ -3,7 +3,6 @@
 
 #include <boost/regex.hpp>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <new>
@@ -17,6 +16,7 @@
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/FileText.h"
 #include "tools/velmoric/Palette.h"
+#include "tools/velmoric/PluginRun.h"
 
 namespace Velmoric {
 
@@ -71,8 +71,7 @@ void CheckStyle(Report& report, int line, const std::string& rule, const char* t
   }
 }
 
-// The script that check scans each pattern over, as a lex pass would: the bytes before its
-// first zero byte.
+// The script that check scans each pattern over, as a lex pass would.
 struct Scan {
   std::string name;
   std::string text;
@@ -200,8 +199,9 @@ int RunCheck(const std::vector<std::string>& args, std::string& out, std::string
   if (!scriptName.empty()) {
     scan.emplace();
     scan->name = scriptName;
-    if (!ReadFileText(scriptName, scan->text, error)) return kExitBadInput;
-    scan->text.resize(std::min(scan->text.size(), scan->text.find('\0')));
+    std::string script;
+    if (!ReadFileText(scriptName, script, error)) return kExitBadInput;
+    scan->text = TextTheRulesSee(script);
   }
 
   tinyxml2::XMLDocument document;

@@ -2,7 +2,6 @@
 #include <filesystem>
 
 #include "tools/velmoric/Commands.h"
-#include "tools/velmoric/DefaultLibrary.h"
 #include "tools/velmoric/Explain.h"
 #include "tools/velmoric/Formats.h"
 #include "tools/velmoric/Palette.h"
@@ -21,10 +20,9 @@ enum class Format { ansi, html, styled, explain };
 int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,
               std::string& error) {
   PluginOptions options;
-  options.library = DefaultLibrary();
   Format format = Format::ansi;
-  const bool parsed =
-      ParsePluginOptions(args, options, error, [&](const std::vector<std::string>& all, size_t& i) {
+  const bool parsed = ParsePluginOptions(
+      "colour", args, options, error, [&](const std::vector<std::string>& all, size_t& i) {
         if (all[i] != "--format") return false;
         const std::string* value = OptionValue(all, i, error);
         if (!value) return true;
@@ -42,10 +40,6 @@ int RunColour(const std::vector<std::string>& args, bool colour, std::string& ou
         return true;
       });
   if (!parsed) return kExitBadInput;
-  if (options.script.empty()) {
-    error = "colour needs a script (see velmoric --help)";
-    return kExitBadInput;
-  }
 
   PluginRun run;
   const int status = RunPlugin(options, run, error);

@@ -34,6 +34,10 @@ bool ParseCodePage(const std::string& text, int& codePage) {
   return true;
 }
 
+std::string TextTheRulesSee(const std::string& script) {
+  return script.substr(0, script.find('\0'));
+}
+
 int RunPlugin(const PluginOptions& options, PluginRun& run, std::string& error) {
   if (!ReadFileText(options.script, run.script, error)) return kExitBadInput;
   std::string edited;

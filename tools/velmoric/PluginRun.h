@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/EditorDocument.h"
+#include "tools/velmoric/DefaultLibrary.h"
 
 namespace Velmoric {
 
@@ -17,16 +18,21 @@ struct PluginOptions {
   bool dark = false;
   std::string rules;  // empty: the default rule file that the plug-in writes
   int codePage = 65001;
-  std::string library;
+  std::string library = DefaultLibrary();
   std::string script;
 };
 
 // Reads the options that every command running the plug-in takes (--dark, --rules FILE,
-// --code-page N, --library FILE, SCRIPT) from args; any other argument goes to other, which
-// returns false when it does not know it either. False, with error set, on a bad argument.
+// --code-page N, --library FILE, SCRIPT) from the args of command; any other argument goes to
+// other, which returns false when it does not know it either. False, with error set, on a bad
+// argument or without a script.
 template <typename Other>
-bool ParsePluginOptions(const std::vector<std::string>& args, PluginOptions& options,
-                        std::string& error, Other&& other);
+bool ParsePluginOptions(const char* command, const std::vector<std::string>& args,
+                        PluginOptions& options, std::string& error, Other&& other);
+
+// The bytes of script that a lex pass matches the rules against: those before its first zero
+// byte, as the view's text reaches the plug-in.
+std::string TextTheRulesSee(const std::string& script);
 
 // What one run left: the script, the rule document in force and the document's styles.
 struct PluginRun {
@@ -50,8 +56,8 @@ const std::string* OptionValue(const std::vector<std::string>& args, size_t& i, 
 bool ParseCodePage(const std::string& text, int& codePage);
 
 template <typename Other>
-bool ParsePluginOptions(const std::vector<std::string>& args, PluginOptions& options,
-                        std::string& error, Other&& other) {
+bool ParsePluginOptions(const char* command, const std::vector<std::string>& args,
+                        PluginOptions& options, std::string& error, Other&& other) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--dark") {
@@ -78,6 +84,10 @@ bool ParsePluginOptions(const std::vector<std::string>& args, PluginOptions& opt
       error = "more than one script given: " + arg;
       return false;
     }
+  }
+  if (options.script.empty()) {
+    error = std::string(command) + " needs a script (see velmoric --help)";
+    return false;
   }
   return true;
 }

@@ -14,7 +14,6 @@
 #include "rules/MatchSearch.h"
 #include "rules/RuleDocument.h"
 #include "tools/velmoric/Commands.h"
-#include "tools/velmoric/DefaultLibrary.h"
 #include "tools/velmoric/PluginRun.h"
 
 namespace Velmoric {
@@ -27,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 // is looked for.
 constexpr double kCostlyShare = 0.10;
 constexpr size_t kNoRule = std::numeric_limits<size_t>::max();
+// Every byte's last writer, 4 bytes a byte: a rule table never holds 2^32 rules.
+constexpr uint32_t kNoWriter = std::numeric_limits<uint32_t>::max();
 
 struct RuleProfile {
   Clock::duration scan{};
@@ -46,10 +47,11 @@ struct RuleProfile {
 class Profiler final : public StyleMapObserver {
  public:
   Profiler(size_t rules, size_t textLength)
-      : rules_(rules), writers_(textLength, kNoRule), textLength_(textLength) {}
+      : rules_(rules), writers_(textLength, kNoWriter), textLength_(textLength) {}
 
   void SpanWritten(size_t rule, size_t position, size_t length) override {
-    std::fill_n(writers_.begin() + static_cast<std::ptrdiff_t>(position), length, rule);
+    std::fill_n(writers_.begin() + static_cast<std::ptrdiff_t>(position), length,
+                static_cast<uint32_t>(rule));
   }
   void RuleFailed(size_t rule, RuleFailure failure, const char* message) override {
     RuleProfile& profile = rules_[rule];
@@ -73,8 +75,8 @@ class Profiler final : public StyleMapObserver {
   }
 
   std::vector<RuleProfile> Finish() {
-    for (const size_t writer : writers_) {
-      if (writer != kNoRule) ++rules_[writer].decided;
+    for (const uint32_t writer : writers_) {
+      if (writer != kNoWriter) ++rules_[writer].decided;
     }
     return rules_;
   }
@@ -91,7 +93,7 @@ class Profiler final : public StyleMapObserver {
   }
 
   std::vector<RuleProfile> rules_;
-  std::vector<size_t> writers_;
+  std::vector<uint32_t> writers_;
   size_t textLength_;
   size_t searchFrom_ = 0;
   Clock::time_point searchStart_;
@@ -175,22 +177,16 @@ std::pair<size_t, Clock::duration> CostliestLine(const std::string& regex, const
 
 int RunProfile(const std::vector<std::string>& args, std::string& out, std::string& error) {
   PluginOptions options;
-  options.library = DefaultLibrary();
-  if (!ParsePluginOptions(args, options, error,
+  if (!ParsePluginOptions("profile", args, options, error,
                           [](const std::vector<std::string>&, size_t&) { return false; })) {
-    return kExitBadInput;
-  }
-  if (options.script.empty()) {
-    error = "profile needs a script (see velmoric --help)";
     return kExitBadInput;
   }
   PluginRun run;
   const int status = RunPlugin(options, run, error);
   if (status != kExitOk) return status;
 
-  // The rules run again here as the pass runs them, over the text it matches: the bytes before
-  // the first zero byte.
-  const std::string text = run.script.substr(0, run.script.find('\0'));
+  // The rules run again here as the pass runs them, over the text it matches.
+  const std::string text = TextTheRulesSee(run.script);
   const tinyxml2::XMLElement* element = FindRulesElement(run.rules);
   std::vector<const tinyxml2::XMLElement*> elements;
   const std::vector<TokenRule> table = ReadRuleTable(element, options.dark, &elements);

@@ -12,6 +12,7 @@
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/RuleDocument.h"
+#include "tools/velmoric/PluginRun.h"
 
 namespace Velmoric {
 
@@ -55,9 +56,8 @@ std::string Where(const StageTrace& trace, const tinyxml2::XMLDocument& rules, b
 
 std::string ExplainStoppedPass(const tinyxml2::XMLDocument& rules, bool dark,
                                const std::string& script, const std::string& rulesName) {
-  // The pass's view of the script: N counts every byte, the rules see those before the first
-  // zero byte.
-  const std::string text = script.substr(0, script.find('\0'));
+  // The pass's view of the script: N counts every byte, the rules see fewer.
+  const std::string text = TextTheRulesSee(script);
   const auto length = static_cast<int32_t>(script.size());
   StageTrace trace;
   try {
