@@ -13,6 +13,7 @@
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/RuleDocument.h"
+#include "rules/RulePattern.h"
 #include "tests/support/MatchList.h"
 #include "tests/support/RuleAfterRule.h"
 
@@ -27,7 +28,7 @@ void CompareWithBoostsIterator(const tinyxml2::XMLElement* element, bool dark,
     if (rule.type != Velmoric::kNormalType || !Velmoric::MatchesMoveForward(rule.regex)) continue;
     boost::regex pattern;
     try {
-      pattern.assign(rule.regex.c_str());
+      Velmoric::CompileRulePattern(rule.regex, pattern);
     } catch (const boost::regex_error&) {
       continue;
     }

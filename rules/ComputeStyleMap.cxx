@@ -10,6 +10,7 @@
 #include "rules/MatchSpans.h"
 #include "rules/RuleDocument.h"
 #include "rules/RuleIndexMap.h"
+#include "rules/RulePattern.h"
 
 namespace Velmoric {
 
@@ -66,7 +67,7 @@ void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, St
     boost::regex pattern;
     sink.StageStarted(i, RuleStage::compile);
     try {
-      pattern.assign(rule.regex.c_str());
+      CompileRulePattern(rule.regex, pattern);
     } catch (const boost::regex_error& e) {
       sink.RuleFailed(i, RuleFailure::patternRefused, e.what());
       continue;

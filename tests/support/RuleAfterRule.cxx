@@ -9,6 +9,7 @@
 #include "rules/MatchSearch.h"
 #include "rules/MatchSpans.h"
 #include "rules/RuleDocument.h"
+#include "rules/RulePattern.h"
 
 namespace Velmoric {
 
@@ -21,7 +22,8 @@ StyleMap PaintRuleAfterRule(const tinyxml2::XMLElement* rules, bool dark, int32_
   for (const TokenRule& rule : ReadRuleTable(rules, dark)) {
     if (rule.type != kNormalType) continue;
     try {
-      const boost::regex pattern(rule.regex.c_str());
+      boost::regex pattern;
+      CompileRulePattern(rule.regex, pattern);
       for (MatchSearch search(pattern, first, last); search.Next();) {
         ForEachPaintedSpan(search.Match(), first, [&](size_t position, size_t count) {
           std::fill_n(map.ByteEntries() + position, count, rule.style);

@@ -12,6 +12,7 @@
 
 #include "rules/DefaultRuleDocument.h"
 #include "rules/MatchSearch.h"
+#include "rules/RulePattern.h"
 #include "rules/TokenRule.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/FileText.h"
@@ -90,7 +91,7 @@ void CheckPattern(Report& report, int line, const std::string& rule, const std::
   boost::regex pattern;
   const auto start = std::chrono::steady_clock::now();
   try {
-    pattern.assign(regex.c_str());
+    CompileRulePattern(regex, pattern);
   } catch (const boost::regex_error& e) {
     report.Problem(line, rule + ": the pattern is refused: " + e.what(), true);
     return;

@@ -13,6 +13,7 @@
 #include "rules/ComputeStyleMap.h"
 #include "rules/MatchSearch.h"
 #include "rules/RuleDocument.h"
+#include "rules/RulePattern.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/PluginRun.h"
 
@@ -153,7 +154,7 @@ std::pair<size_t, Clock::duration> CostliestLine(const std::string& regex, const
   std::pair<size_t, Clock::duration> costliest{0, Clock::duration::zero()};
   boost::regex pattern;
   try {
-    pattern.assign(regex.c_str());
+    CompileRulePattern(regex, pattern);
   } catch (const boost::regex_error&) {
     return costliest;
   }

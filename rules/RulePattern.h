@@ -1,0 +1,20 @@
+// A rule's pattern compiled as every lex pass compiles it.
+#ifndef VELMORIC_RULES_RULEPATTERN_H
+#define VELMORIC_RULES_RULEPATTERN_H
+
+#include <string>
+
+#include <boost/regex.hpp>
+
+namespace Velmoric {
+
+// Compiles regex with the library's default options into pattern. Throws boost::regex_error
+// for a pattern the library refuses, and also for one that this version of the library cannot
+// run safely: a backtracking verb ((*SKIP), (*PRUNE), (*COMMIT), (*THEN), (*ACCEPT), (*FAIL))
+// inside a look-behind can make a search return a match behind its own start, or never return.
+// The error's message says why.
+void CompileRulePattern(const std::string& regex, boost::regex& pattern);
+
+}  // namespace Velmoric
+
+#endif
