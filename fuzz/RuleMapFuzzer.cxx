@@ -1,8 +1,7 @@
 // Fuzzes reading a rule document and computing the style map: the document and the text both
 // come from the input, a rule document, a zero byte, then the text. The map must equal the one
 // that writing every span straight into the map, rule after rule, gives; the observer must see
-// the same map; and each rule whose matches all move forward must find what Boost's own
-// iterator finds.
+// the same map; and every rule's scan must move on and find what Boost's own iterator finds.
 #include <tinyxml2.h>
 
 #include <algorithm>
@@ -22,17 +21,21 @@ namespace {
 constexpr size_t kMaxDocument = 4096;
 constexpr size_t kMaxText = 256;
 
-void CompareWithBoostsIterator(const tinyxml2::XMLElement* element, bool dark,
-                               const std::string& text) {
+// Every search of every rule's scan starts no earlier than the one before, and a scan takes at
+// most 2 x (length + 1) searches, whatever the library hands back; up to the first match that
+// gains nothing on its search's start, the scan finds what Boost's own iterator finds.
+void CheckEveryScan(const tinyxml2::XMLElement* element, bool dark, const std::string& text) {
   for (const Velmoric::TokenRule& rule : Velmoric::ReadRuleTable(element, dark)) {
-    if (rule.type != Velmoric::kNormalType || !Velmoric::MatchesMoveForward(rule.regex)) continue;
+    if (rule.type != Velmoric::kNormalType) continue;
     boost::regex pattern;
     try {
       Velmoric::CompileRulePattern(rule.regex, pattern);
     } catch (const boost::regex_error&) {
-      continue;
+      continue;  // refused: the rule colours nothing
     }
-    if (!(Velmoric::MatchSearchMatches(pattern, text) == Velmoric::IteratorMatches(pattern, text)))
+    const Velmoric::MatchList found = Velmoric::MatchSearchMatches(pattern, text);
+    if (!Velmoric::SearchesMoveOn(found, text.size())) __builtin_trap();
+    if (!(Velmoric::UpToFirstMatchBehind(found) == Velmoric::IteratorMatches(pattern, text)))
       __builtin_trap();
   }
 }
@@ -66,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const Velmoric::StyleMap reference = Velmoric::PaintRuleAfterRule(element, dark, length, text);
   if (!std::equal(map.data(), map.data() + map.size(), reference.data())) __builtin_trap();
-  CompareWithBoostsIterator(element, dark, text);
+  CheckEveryScan(element, dark, text);
   Silent silent;
   const Velmoric::StyleMap observed =
       Velmoric::ComputeStyleMap(element, dark, length, text, &silent);

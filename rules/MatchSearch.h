@@ -12,10 +12,18 @@ namespace Velmoric {
 // the text as its base so that ^, \b and look-behind see the bytes before where it starts.
 //
 // A search normally starts where the last match ended, and after an empty match it may not
-// find an empty match at the same place again. \K can make a match consume nothing without
-// being empty (its start lies past its end, or the whole match lies behind the point where its
-// search began); the next search then starts one byte further on, since searching from the
-// same place would find the same match for ever. boost::sregex_iterator cannot do that.
+// find an empty match at the same place again. The library can also hand back a match that
+// does not move past the search's start: \K makes a match that consumes nothing without being
+// empty, or one that lies wholly behind the search, and other ways back may exist. Such a match
+// is visited, and the next search starts one byte after this search's start, with the default
+// flags; searching from the same place would find the same match for ever.
+// boost::sregex_iterator cannot do that.
+//
+// So a search never starts before the one before it, and no two searches start alike: a search
+// starts at one of length + 1 places, with the empty match there allowed or not, and the next
+// one starts further on, or at the same place with the empty match no longer allowed. A text of
+// length bytes thus takes at most 2 x (length + 1) searches, within the 2 x (length + 2) that
+// any loop over them may count on.
 //
 // Next throws boost::regex_error when matching runs past the library's limits; the search is
 // then over.
@@ -40,12 +48,16 @@ class MatchSearch {
     if (!boost::regex_search(searchStart, last_, match_, *pattern_, flags, first_)) return false;
     const Iterator start = match_[0].first;
     const Iterator end = match_[0].second;
-    notInitialNull_ = start == end;
-    if (start != end && end == searchStart) {
+    const bool empty = start == end;
+    if (end > searchStart || (empty && end == searchStart && !notInitialNull_)) {
+      next_ = end;
+      notInitialNull_ = empty;
+    } else {
+      // Nothing gained: a non-empty match that ends at the search's start, a match behind it,
+      // or the empty match that this search was told not to find.
       if (searchStart == last_) return true;  // and nothing after it
       next_ = searchStart + 1;
-    } else {
-      next_ = end;
+      notInitialNull_ = false;
     }
     done_ = false;
     return true;

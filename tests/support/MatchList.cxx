@@ -22,13 +22,23 @@ FoundMatch Offsets(const boost::smatch& match, std::string::const_iterator textS
   return found;
 }
 
+// Whether a match found by a search from searchStart leaves the next search nowhere further on.
+bool GainsNothing(const boost::smatch& match, std::string::const_iterator searchStart) {
+  return match[0].second < searchStart ||
+         (match[0].second == searchStart && match[0].first != match[0].second);
+}
+
 }  // namespace
 
 MatchList MatchSearchMatches(const boost::regex& pattern, const std::string& text) {
   MatchList list;
   try {
-    for (MatchSearch search(pattern, text.begin(), text.end()); search.Next();)
+    MatchSearch search(pattern, text.begin(), text.end());
+    for (;;) {
+      list.searchStarts.push_back(search.NextStart() - text.begin());
+      if (!search.Next()) break;
       list.matches.push_back(Offsets(search.Match(), text.begin()));
+    }
   } catch (const boost::regex_error&) {
     list.stoppedAtLimit = true;
   }
@@ -38,15 +48,48 @@ MatchList MatchSearchMatches(const boost::regex& pattern, const std::string& tex
 MatchList IteratorMatches(const boost::regex& pattern, const std::string& text) {
   MatchList list;
   try {
+    // The iterator starts each search where the last match ended.
+    auto searchStart = text.begin();
     for (boost::sregex_iterator
              it(text.begin(), text.end(), pattern, boost::regex_constants::match_default),
          end;
-         it != end; ++it)
+         it != end; ++it) {
+      if (GainsNothing(*it, searchStart)) {
+        list.stoppedBehind = true;
+        break;
+      }
       list.matches.push_back(Offsets(*it, text.begin()));
+      list.searchStarts.push_back(searchStart - text.begin());
+      searchStart = (*it)[0].second;
+    }
   } catch (const boost::regex_error&) {
     list.stoppedAtLimit = true;
   }
   return list;
+}
+
+MatchList UpToFirstMatchBehind(const MatchList& list) {
+  MatchList cut = list;
+  for (size_t i = 0; i < list.matches.size(); ++i) {
+    const FoundMatch::Group& whole = list.matches[i].groups[0];
+    const std::ptrdiff_t searchStart = list.searchStarts[i];
+    if (whole.second < searchStart ||
+        (whole.second == searchStart && whole.first != whole.second)) {
+      cut.matches.resize(i);
+      cut.searchStarts.resize(i);
+      cut.stoppedAtLimit = false;
+      cut.stoppedBehind = true;
+      break;
+    }
+  }
+  return cut;
+}
+
+bool SearchesMoveOn(const MatchList& list, size_t length) {
+  for (size_t i = 1; i < list.searchStarts.size(); ++i) {
+    if (list.searchStarts[i] < list.searchStarts[i - 1]) return false;
+  }
+  return list.searchStarts.size() <= 2 * (length + 1);
 }
 
 bool MatchesMoveForward(const std::string& pattern) {
