@@ -27,9 +27,8 @@ class OpenFile {
   FileCalls::Handle handle_;
 };
 
-bool WriteNewFile(FileCalls& calls, const NativeName& path, std::string_view bytes) {
-  OpenFile file(calls, calls.Create(path));
-  if (file.get() == FileCalls::kNoHandle) return false;
+bool WriteAndClose(FileCalls& calls, FileCalls::Handle handle, std::string_view bytes) {
+  OpenFile file(calls, handle);
   return calls.Write(file.get(), bytes) && calls.Flush(file.get()) && file.Close();
 }
 
@@ -43,7 +42,10 @@ bool ReplaceFile(const WideString& path, std::string_view bytes, FileCalls& call
   NativeName fresh = target;
   for (const char c : std::string_view(".new")) fresh += NativeName::value_type(c);
 
-  if (WriteNewFile(calls, fresh, bytes) && calls.Replace(fresh, target)) return true;
+  const FileCalls::Handle created = calls.Create(fresh);
+  // What stands at fresh after a failed create is not ours to remove.
+  if (created == FileCalls::kNoHandle) return false;
+  if (WriteAndClose(calls, created, bytes) && calls.Replace(fresh, target)) return true;
   calls.Remove(fresh);
   return false;
 }

@@ -36,7 +36,10 @@ class FileCalls {
   // The file that writing to path would change, through any symbolic links, and whether it
   // could be written.
   virtual TargetState Target(const NativeName& path, NativeName& target) = 0;
-  // Creates path, or truncates what a crash left there.
+  // Creates path as a new file with the default permissions, after removing by its name
+  // whatever an earlier start left there: a file, a link (never what it points to) or an empty
+  // directory. kNoHandle, with nothing of ours at path, when something stays there or the
+  // creation fails.
   virtual Handle Create(const NativeName& path) = 0;
   virtual bool Write(Handle file, std::string_view bytes) = 0;
   // Hands what was written to the disk.
@@ -55,7 +58,9 @@ NativeName ToNativeName(const WideString& path);
 // Replaces the file at path with bytes, through "path.new". False, with the file at path and
 // its folder exactly as they were, when the file exists and cannot be opened for writing, or
 // any step fails; the new file is then removed. A symbolic link at path stays and its target
-// is replaced.
+// is replaced. Nothing is ever written through a "path.new" that was there before: a leftover
+// that cannot be removed (a directory with something in it; on Windows a read-only file)
+// makes the replacement fail.
 bool ReplaceFile(const WideString& path, std::string_view bytes,
                  FileCalls& calls = SystemFileCalls());
 

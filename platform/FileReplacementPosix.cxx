@@ -51,7 +51,15 @@ class PosixFileCalls final : public FileCalls {
   }
 
   Handle Create(const NativeName& path) override {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // unlink and rmdir remove the name itself: a hard link leaves its other names as they
+    // were, a symbolic link what it points to. A leftover opened and truncated instead would
+    // have taken the document into its target, and passed its mode (a read-only one, which
+    // root writes all the same) on to the rule file.
+    if (unlink(path.c_str()) != 0 && errno != ENOENT && rmdir(path.c_str()) != 0) {
+      return kNoHandle;
+    }
+    // Exclusive, so that whatever appears by the name in the meantime is not written either.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     return fd < 0 ? kNoHandle : fd;
   }
 

@@ -14,21 +14,60 @@ HANDLE AsHandle(FileCalls::Handle file) {
   return reinterpret_cast<HANDLE>(file);
 }
 
-// The file behind path, through symbolic links; path itself when the system cannot say.
-NativeName FinalPath(HANDLE file, const NativeName& path) {
+// The file behind path, through symbolic links; fallback when the system cannot say.
+NativeName FinalPath(HANDLE file, const NativeName& fallback) {
   std::wstring final(MAX_PATH, L'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
     const DWORD length =
         GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()),
                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0) return path;
+    if (length == 0) return fallback;
     if (length < final.size()) {
       final.resize(length);
       return final;
     }
     final.assign(length, L'\0');  // the size it asked for, with its terminating zero
   }
-  return path;
+  return fallback;
+}
+
+// Removes what stands at path by that name: a file's name (its other hard links stay), a
+// link itself, an empty directory. True when nothing stands there any more. Windows opens a
+// link itself when asked to; Wine opens the target of a Unix symbolic link all the same, and
+// deleting through that handle would delete the target. So the handle must have path's own
+// name, in the folder as the system names it, before anything is deleted through it.
+bool RemoveByName(const NativeName& path) {
+  const size_t slash = path.find_last_of(L"\\/");
+  NativeName folderPath = slash == NativeName::npos ? L"." : path.substr(0, slash);
+  if (folderPath.empty() || folderPath.back() == L':') folderPath += L'\\';  // a drive's root
+  const NativeName leaf = slash == NativeName::npos ? path : path.substr(slash + 1);
+
+  const DWORD anyone = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const DWORD itself = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS;
+  const HANDLE entry =
+      CreateFileW(path.c_str(), DELETE, anyone, nullptr, OPEN_EXISTING, itself, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  NativeName expected;
+  const HANDLE folder = CreateFileW(folderPath.c_str(), FILE_READ_ATTRIBUTES, anyone, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder != INVALID_HANDLE_VALUE) {
+    expected = FinalPath(folder, NativeName());
+    CloseHandle(folder);
+    if (!expected.empty() && expected.back() != L'\\') expected += L'\\';
+  }
+  const NativeName actual = FinalPath(entry, NativeName());
+  bool removed = false;
+  if (!expected.empty() && !actual.empty()) {
+    expected += leaf;
+    if (CompareStringOrdinal(actual.c_str(), -1, expected.c_str(), -1, TRUE) == CSTR_EQUAL) {
+      FILE_DISPOSITION_INFO disposition{};
+      disposition.DeleteFile = TRUE;
+      removed = SetFileInformationByHandle(entry, FileDispositionInfo, &disposition,
+                                           sizeof disposition) != 0;
+    }
+  }
+  CloseHandle(entry);  // the name goes with the last handle on it
+  return removed;
 }
 
 class WindowsFileCalls final : public FileCalls {
@@ -46,8 +85,13 @@ class WindowsFileCalls final : public FileCalls {
   }
 
   Handle Create(const NativeName& path) override {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A read-only file stays: its attribute belongs to every name of the file, so clearing it
+    // would change the file behind a hard link too.
+    if (!RemoveByName(path)) return kNoHandle;
+    // CREATE_NEW fails on any name that exists, a link among them: nothing that appears there
+    // in the meantime is written either.
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     return file == INVALID_HANDLE_VALUE ? kNoHandle : reinterpret_cast<Handle>(file);
   }
 

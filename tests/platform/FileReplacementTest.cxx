@@ -1,5 +1,6 @@
 // Replacing a file whole: every step made to fail in turn leaves the old file exactly as it
-// was and no new file beside it; a replacement that succeeds leaves the complete new file.
+// was and no new file beside it; a replacement that succeeds leaves the complete new file;
+// whatever was left by the new file's name is never written through.
 #include "platform/FileReplacement.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "host/TempDirectory.h"
 
@@ -137,6 +141,128 @@ TEST_F(FileReplacementTest, WhatCannotBeOpenedForWritingIsLeftAsItIs) {
   const fs::path missing = home_.path() / "missing" / "Velmoric.xml";
   EXPECT_FALSE(ReplaceTextFile(missing.u16string(), "new"));
   EXPECT_FALSE(fs::exists(missing.parent_path()));
+}
+
+// What an earlier start, another program or an attacker may have left at "path.new".
+enum class Leftover {
+  hardLink,
+  symbolicLink,
+  danglingLink,
+  readOnly,
+  emptyDirectory,
+  fullDirectory,
+  directoryLink,
+};
+
+struct LeftoverCase {
+  const char* what;
+  Leftover kind;
+  bool removed;  // it goes, and the replacement succeeds; else both stay as they were
+};
+
+// The permissions that a file created here gets by default.
+fs::perms DefaultPermissions(const fs::path& folder) {
+  const fs::path reference = folder / "reference";
+  WriteBytes(reference, "");
+  const fs::perms perms = fs::status(reference).permissions();
+  fs::remove(reference);
+  return perms;
+}
+
+// Leaves a leftover of kind at fresh, pointing into outside where it points anywhere; false
+// when the system cannot make one (Wine makes no symbolic links).
+bool MakeLeftover(Leftover kind, const fs::path& fresh, const fs::path& outside) {
+  std::error_code error;
+  switch (kind) {
+    case Leftover::hardLink:
+      fs::create_hard_link(outside / "precious", fresh, error);
+      break;
+    case Leftover::symbolicLink:
+      fs::create_symlink(outside / "precious", fresh, error);
+      break;
+    case Leftover::danglingLink:
+      fs::create_symlink(outside / "nowhere", fresh, error);
+      break;
+    case Leftover::readOnly:
+      WriteBytes(fresh, "left");
+      fs::permissions(fresh, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                      error);
+      break;
+    case Leftover::emptyDirectory:
+      fs::create_directory(fresh, error);
+      break;
+    case Leftover::fullDirectory:
+      fs::create_directories(fresh / "inside", error);
+      break;
+    case Leftover::directoryLink:
+      fs::create_directory_symlink(outside, fresh, error);
+      break;
+  }
+  return !error && fs::exists(fs::symlink_status(fresh));
+}
+
+// Replaces the rule file over each case's leftover, checks what is left, and returns the
+// cases whose leftover the system could not make.
+std::string ReplaceOverLeftovers(const fs::path& home, const std::vector<LeftoverCase>& cases) {
+  const fs::path file = home / "Velmoric.xml";
+  const fs::path fresh = home / "Velmoric.xml.new";
+  const fs::path outside = home / "outside";
+  fs::create_directory(outside);
+  WriteBytes(outside / "precious", "precious");
+  const fs::perms defaults = DefaultPermissions(home);
+  std::string unmade;
+  for (const LeftoverCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(file, "a user's rules");
+    if (!MakeLeftover(c.kind, fresh, outside)) {
+      unmade += std::string(unmade.empty() ? "" : "; ") + c.what;
+      continue;
+    }
+    EXPECT_EQ(ReplaceTextFile(file.u16string(), "new\n"), c.removed);
+    EXPECT_EQ(Contents(outside / "precious"), "precious");
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+    if (c.removed) {
+      EXPECT_EQ(Contents(file), "new\r\n");
+      EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+      EXPECT_EQ(fs::status(file).permissions(), defaults);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(fresh)));
+    } else {
+      EXPECT_EQ(Contents(file), "a user's rules");
+      EXPECT_TRUE(fs::exists(fs::symlink_status(fresh)));
+    }
+    if (c.kind == Leftover::readOnly && fs::exists(fresh)) {
+      fs::permissions(fresh, fs::perms::owner_write, fs::perm_options::add);  // to remove it
+    }
+    fs::remove_all(fresh);
+  }
+  return unmade;
+}
+
+TEST_F(FileReplacementTest, ALeftoverNewFileIsRemovedByItsNameAndNothingIsWrittenThroughIt) {
+  // Windows keeps a read-only file from being deleted; clearing the attribute would clear it
+  // for every hard link of the file.
+#if defined(_WIN32)
+  constexpr bool kReadOnlyRemoved = false;
+#else
+  constexpr bool kReadOnlyRemoved = true;
+#endif
+  const std::vector<LeftoverCase> cases = {
+      {"a hard link to another file", Leftover::hardLink, true},
+      {"a read-only file", Leftover::readOnly, kReadOnlyRemoved},
+      {"an empty directory", Leftover::emptyDirectory, true},
+      {"a directory with a file in it", Leftover::fullDirectory, false},
+  };
+  EXPECT_EQ(ReplaceOverLeftovers(home_.path(), cases), "");
+}
+
+TEST_F(FileReplacementTest, ALeftoverSymbolicLinkIsRemovedItselfAndItsTargetStays) {
+  const std::vector<LeftoverCase> cases = {
+      {"a symbolic link to another file", Leftover::symbolicLink, true},
+      {"a symbolic link to a name that does not exist", Leftover::danglingLink, true},
+      {"a symbolic link to a directory", Leftover::directoryLink, true},
+  };
+  const std::string unmade = ReplaceOverLeftovers(home_.path(), cases);
+  if (!unmade.empty()) GTEST_SKIP() << "the system made no leftover for: " << unmade;
 }
 
 #if !defined(_WIN32)
