@@ -56,7 +56,10 @@ void RunLexPass(int /*initStyle*/, Scintilla::IDocument* document) {
 
   tinyxml2::XMLDocument rules;
   {
-    const FilePtr file = OpenForReading(ruleFilePath(handles._nppHandle));
+    // No path: no rule file, as when the file is missing.
+    const WideString path = ruleFilePath(handles._nppHandle);
+    if (path.empty()) return;
+    const FilePtr file = OpenForReading(path);
     if (!file || rules.LoadFile(file.get()) != tinyxml2::XML_SUCCESS) return;
   }
 

@@ -11,7 +11,8 @@ namespace Velmoric {
 
 // Host messages count from WM_USER + 1000.
 constexpr UINT NPPMSG = 0x400 + 1000;
-// wParam: buffer capacity in code units; lParam: the buffer. Writes the directory.
+// wParam: buffer capacity in code units; lParam: the buffer. Writes the directory with its
+// zero and answers TRUE; writes nothing and answers 0 when the directory does not fit.
 constexpr UINT NPPM_GETPLUGINSCONFIGDIR = NPPMSG + 46;
 // lParam: address of an int, set to 0 (main view) or 1 (second view); untouched if none.
 constexpr UINT NPPM_GETCURRENTSCINTILLA = NPPMSG + 4;

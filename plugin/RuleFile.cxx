@@ -8,21 +8,26 @@
 namespace Velmoric {
 
 WideString ruleFilePath(HWND npp) {
-  // Zero-filled, so an unanswered request leaves an empty directory.
-  WideChar directory[MAX_PATH] = {};
-  SendMessageW(npp, NPPM_GETPLUGINSCONFIGDIR, MAX_PATH, reinterpret_cast<LPARAM>(directory));
-  size_t length = 0;
-  while (length < static_cast<size_t>(MAX_PATH) && directory[length] != 0) ++length;
-  WideString path(directory, length);
-  path += kRuleFileName;
-  return path;
+  // A buffer of MAX_PATH gets no reply at all for a deeper directory, and the bare file name
+  // would then name a file at the root of the drive. Zero-filled, so that an unanswered
+  // request leaves an empty directory. 64 KiB on the heap at each pass, beside the text and
+  // the style map that the pass holds anyway.
+  WideString directory(kConfigDirectoryCapacity, u'\0');
+  SendMessageW(npp, NPPM_GETPLUGINSCONFIGDIR, kConfigDirectoryCapacity,
+               reinterpret_cast<LPARAM>(directory.data()));
+  const size_t length = directory.find(u'\0');
+  if (length == 0 || length == WideString::npos) return WideString();
+  directory.resize(length);
+  directory += kRuleFileName;
+  return directory;
 }
 
 void writeDefaultRuleFile(HWND npp) {
   // Every start replaces the file, so the rules in force are the built-in ones until a user
   // edits the file again. The file is replaced whole or not at all: a full disk or a crash
   // must not leave a rule file cut inside a rule, which would colour nothing.
-  ReplaceTextFile(ruleFilePath(npp), defaultRuleDocument);
+  const WideString path = ruleFilePath(npp);
+  if (!path.empty()) ReplaceTextFile(path, defaultRuleDocument);
 }
 
 }  // namespace Velmoric

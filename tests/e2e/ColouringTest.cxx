@@ -68,7 +68,7 @@ TEST_F(ColouringTest, ADeletedRuleFileLeavesTheStylesOfTheLastPass) {
   // The pass told the document to start styling, and nothing after the host's answers.
   const std::vector<std::string> summary = log_.Summary();
   ASSERT_FALSE(summary.empty());
-  EXPECT_EQ(summary.back(), "npp NPPM_GETPLUGINSCONFIGDIR 260");
+  EXPECT_EQ(summary.back(), "npp NPPM_GETPLUGINSCONFIGDIR 32768");
 }
 
 }  // namespace

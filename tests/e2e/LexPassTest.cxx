@@ -203,7 +203,7 @@ TEST_F(LexPassTest, TalksToTheHostAndTheDocumentInItsOrder) {
                                 "StartStyling 0",
                                 "npp NPPM_GETEDITORDEFAULTBACKGROUNDCOLOR",
                                 "npp NPPM_ISDARKMODEENABLED",
-                                "npp NPPM_GETPLUGINSCONFIGDIR 260",
+                                "npp NPPM_GETPLUGINSCONFIGDIR 32768",
                                 "main SCI_STYLESETBACK 0 16777215",
                                 "main SCI_STYLESETBACK 5 16777215",
                                 "SetStyles 2",

@@ -3,6 +3,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
@@ -25,6 +28,28 @@ std::string StoredDefaultDocument() {
   return stored;
 }
 
+// The rule file at the root of the current drive, which a path built from no reply names.
+// Removed at the end of the scope if the scope made it, so that a failure leaves nothing.
+class RootRuleFile {
+ public:
+  RootRuleFile() : there_(fs::exists(path_)) {}
+  ~RootRuleFile() {
+    std::error_code ignored;
+    if (made()) fs::remove(path_, ignored);
+  }
+  RootRuleFile(const RootRuleFile&) = delete;
+  RootRuleFile& operator=(const RootRuleFile&) = delete;
+  bool made() const { return !there_ && fs::exists(path_); }
+
+ private:
+#if defined(_WIN32)
+  const fs::path path_ = fs::absolute(L"\\Velmoric.xml");
+#else
+  const fs::path path_ = "/Velmoric.xml";
+#endif
+  bool there_;
+};
+
 class StartupTest : public EditorFixture {
  protected:
   void SetUp() override {}  // each test prepares the directory, then starts
@@ -38,19 +63,92 @@ class StartupTest : public EditorFixture {
   }
 };
 
-TEST_F(StartupTest, WritesTheDefaultDocumentIntoADirectoryNamedBeyondLatin1) {
-  const fs::path directory = home_.path() / fs::u8path("conf \xC5\x81\xD0\x96");  // Ł and Ж
-  fs::create_directory(directory);
+TEST_F(StartupTest, WritesTheDefaultDocumentIntoTheFolderAndReadsItBackFromThere) {
+  // Deeper than MAX_PATH, as for a portable Notepad++ in a deep folder: a reply cut there
+  // would name another file, no reply at all the one at the drive's root.
+  fs::path deep = home_.path() / "deep";
+  while (HostPath(deep).size() < 300) deep /= std::string(100, 'd');
+  const struct {
+    const char* what;
+    fs::path folder;
+  } cases[] = {
+      {"named beyond Latin-1", home_.path() / fs::u8path("conf \xC5\x81\xD0\x96")},  // Ł and Ж
+      {"deeper than MAX_PATH", deep},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(c.folder);
+    const RootRuleFile atRoot;
+    editor_ = std::make_unique<SubstituteEditor>(PluginLibraryPath());
+    editor_->settings.configDirectory = HostPath(c.folder);
+    ASSERT_TRUE(editor_->Start()) << editor_->error();
+    EXPECT_FALSE(atRoot.made());
+    const std::string written = ReadBytes(c.folder / "Velmoric.xml");
+    EXPECT_EQ(written.size(), kStoredDefaultDocumentSize);
+    EXPECT_EQ(written, StoredDefaultDocument());
+    EXPECT_EQ(written.substr(written.size() - 16), "\r\n</NotepadPlus>");
+    const EditorDocument& document = ShowAndActivate("if x");
+    EXPECT_EQ(document.Styles(), std::string("\3\3\0\1", 4));
+  }
+}
+
+// A folder that no reply holds (Notepad++ then writes nothing): the start writes no file
+// anywhere, and a pass ends as for a missing rule file, with no style and no background.
+TEST_F(StartupTest, AFolderTooLongForAnyReplyGetsNoRuleFileAtTheDrivesRoot) {
+  const RootRuleFile atRoot;
+  fs::create_directory(config());
   editor_ = std::make_unique<SubstituteEditor>(PluginLibraryPath());
-  editor_->settings.configDirectory = HostPath(directory);
+  editor_->settings.configDirectory = HostPath(config()) + u"\\" + WideString(32768, u'd');
+  editor_->messageWatcher = &log_;
   ASSERT_TRUE(editor_->Start()) << editor_->error();
-  const std::string written = ReadBytes(directory / "Velmoric.xml");
-  EXPECT_EQ(written.size(), kStoredDefaultDocumentSize);
-  EXPECT_EQ(written, StoredDefaultDocument());
-  EXPECT_EQ(written.substr(written.size() - 16), "\r\n</NotepadPlus>");
-  // The lex pass reads it back from there.
+  EXPECT_FALSE(atRoot.made());
+  EXPECT_TRUE(fs::is_empty(config()));
+
+  log_.Clear();
   const EditorDocument& document = ShowAndActivate("if x");
-  EXPECT_EQ(document.Styles(), std::string("\3\3\0\1", 4));
+  EXPECT_EQ(document.Styles(), std::string(4, '\0'));
+  EXPECT_TRUE(log_.Backgrounds("main").empty());
+  const std::vector<std::string> summary = log_.Summary();
+  ASSERT_FALSE(summary.empty());
+  EXPECT_EQ(summary.back(), "npp NPPM_GETPLUGINSCONFIGDIR 32768");
+}
+
+// The substitute editor's answer, which the tests above take for Notepad++'s.
+TEST_F(StartupTest, TheHostAnswersItsConfigurationFolderAsNotepadPlusPlusDoes) {
+  editor_ = std::make_unique<SubstituteEditor>(PluginLibraryPath());
+  ASSERT_TRUE(editor_->ok()) << editor_->error();
+  editor_->settings.configDirectory = u"C:\\cfg";
+  const HWND npp = editor_->handles()._nppHandle;
+  EXPECT_EQ(SendMessageW(npp, NPPM_GETPLUGINSCONFIGDIR, 0, 0), 6);  // no buffer: the length
+  const struct {
+    WPARAM capacity;
+    LRESULT answer;
+    WideString buffer;
+  } cases[] = {
+      {6, 0, u"xxxxxxxx"},  // no room for the zero: nothing written
+      {7, 1, WideString(u"C:\\cfg\0x", 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    WideString buffer(8, u'x');
+    EXPECT_EQ(SendMessageW(npp, NPPM_GETPLUGINSCONFIGDIR, c.capacity,
+                           reinterpret_cast<LPARAM>(buffer.data())),
+              c.answer);
+    EXPECT_EQ(buffer, c.buffer);
+  }
+}
+
+// A leftover Velmoric.xml.new linked to another file, as a careless user or an attacker
+// leaves it: that file keeps its bytes, and the rule file is the default document.
+TEST_F(StartupTest, ALeftoverNewFileLinkedToAnotherFileLeavesThatFileAsItWas) {
+  fs::create_directory(config());
+  const fs::path precious = home_.path() / "precious";
+  WriteBytes(precious, "precious\n");
+  fs::create_hard_link(precious, config() / "Velmoric.xml.new");
+  StartEditor();
+  EXPECT_EQ(ReadBytes(precious), "precious\n");
+  EXPECT_EQ(ReadBytes(ruleFile()), StoredDefaultDocument());
+  EXPECT_FALSE(fs::exists(config() / "Velmoric.xml.new"));
 }
 
 TEST_F(StartupTest, ReplacesALongerRuleFileWhole) {
