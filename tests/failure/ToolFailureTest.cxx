@@ -72,21 +72,43 @@ TEST_F(ToolFailureTest, ColourSaysThatThePassStoppedAndWhereTheMemoryRanOut) {
   }
 }
 
-TEST_F(ToolFailureTest, CheckNamesTheRuleWhoseCompileRanOutOfMemory) {
-  const std::string rules = LongPatternRules();
-  std::string out;
-  std::string error;
-  int status = 0;
-  {
-    const FailingLargeAllocations failing(kLargest);
-    status = RunCheck({rules}, out, error);
-    EXPECT_TRUE(AnAllocationFailed());
+// check reads the rules as a pass does and, with --script, says when the pass cannot colour
+// the script at all: in the 32-bit Notepad++, a script of some 200 MiB leaves no room for the
+// style map. The rules' own lines stay, and no scan is tried.
+TEST_F(ToolFailureTest, CheckNamesWhatRanOutOfMemory) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string finding;
+  };
+  std::string large;
+  while (large.size() < kLargest / 4 + 1) large += "word = other(1, 2) // note\n";
+  const std::string simpleRules = Path("simple.xml", RuleDocument(Token("[a-z]+", 1, 2)));
+  const Case cases[] = {
+      {"a compile",
+       {LongPatternRules()},
+       ":4: Token \"Long\": compiling the pattern ran out of memory\n"},
+      {"the style map of a large script",
+       {"--script", Path("large.velmoric", large), simpleRules},
+       "large.velmoric: the lex pass cannot colour it: it runs out of memory before any rule "
+       "runs (the style map takes 4 bytes for every byte of the script, the map of its writers "
+       "1 to 4 more); no rule's scan of it is tried\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string out;
+    std::string error;
+    int status = 0;
+    {
+      const FailingLargeAllocations failing(kLargest);
+      status = RunCheck(c.args, out, error);
+      EXPECT_TRUE(AnAllocationFailed());
+    }
+    EXPECT_EQ(status, kExitFindings) << error;
+    EXPECT_NE(out.find(c.finding), std::string::npos) << out.substr(0, 2000);
+    EXPECT_NE(out.find("Token \"rule 1\": pattern compiled in"), std::string::npos);
+    EXPECT_EQ(out.find("scanning"), std::string::npos) << out.substr(0, 2000);
   }
-  EXPECT_EQ(status, kExitFindings) << error;
-  EXPECT_NE(out.find(":4: Token \"Long\": compiling the pattern ran out of memory\n"),
-            std::string::npos)
-      << out.substr(0, 2000);
-  EXPECT_NE(out.find("Token \"rule 1\": pattern compiled in"), std::string::npos);
 }
 
 }  // namespace

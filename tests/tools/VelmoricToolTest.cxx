@@ -46,11 +46,11 @@ std::string WithoutColours(const std::string& text) {
   return std::regex_replace(text, sequence, "");
 }
 
-// text with every time check measured ("compiled in 0.05 ms") as "T ms": they vary from run to
-// run.
+// text with every time measured ("compiled in 0.05 ms", "after 1.00 s") as "T ms" or "T s",
+// with the spaces before it as one: they vary from run to run, and so do their widths.
 std::string WithoutTimes(const std::string& text) {
-  static const std::regex time("[0-9]+\\.[0-9]{2} ms");
-  return std::regex_replace(text, time, "T ms");
+  static const std::regex time(" *[0-9]+\\.[0-9]{2} (ms|s)\\b");
+  return std::regex_replace(text, time, " T $1");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -64,8 +64,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Each case in tests/tools/cases is NAME.args (one argument per line, run in that directory),
-// NAME.expected (the exact output, its times as "T ms"), NAME.status (the exit status) and, when
-// the tool is to complain, NAME.stderr (the exact message). On Windows the tool colours only a
+// NAME.expected (the exact output, its times as "T ms" or "T s"), NAME.status (the exit status)
+// and, when the tool is to complain, NAME.stderr (the exact message, its times as in the
+// output). On Windows the tool colours only a
 // console, so through a pipe the terminal format is the expected text without its colours.
 TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
   const fs::path cases = VELMORIC_TOOL_CASES_DIR;
@@ -91,7 +92,8 @@ TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
       EXPECT_EQ(run.out, WithoutColours(ReadBytes(expected)));
     }
     const fs::path stderrFile = base.string() + ".stderr";
-    EXPECT_EQ(run.err, fs::exists(stderrFile) ? ReadBytes(stderrFile) : std::string());
+    EXPECT_EQ(WithoutTimes(run.err),
+              fs::exists(stderrFile) ? ReadBytes(stderrFile) : std::string());
     if (run.status == 2) {
       EXPECT_EQ(run.out, "") << "bad input writes nothing";
     }
@@ -151,15 +153,22 @@ std::string LongWord(size_t count) {
   return word;
 }
 
-// The line of profile's output that holds what, and the line after it.
-std::pair<std::string, std::string> RowOf(const std::string& out, const std::string& what) {
+// The line of profile's table headed by header that holds what, and the line after it.
+std::pair<std::string, std::string> RowOf(const std::string& out, const std::string& header,
+                                          const std::string& what) {
   const std::vector<std::string> lines = Lines(out);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find(what) != std::string::npos)
-      return {lines[i], i + 1 < lines.size() ? lines[i + 1] : std::string()};
+  const auto table = std::find(lines.begin(), lines.end(), header);
+  for (auto line = table; line != lines.end(); ++line) {
+    if (line->find(what) != std::string::npos)
+      return {*line, line + 1 != lines.end() ? line[1] : std::string()};
   }
   return {};
 }
+
+// profile's two tables: each rule's scan, written as it ends; and its share of all scans and
+// the bytes whose colour it decided, once every rule has run.
+const std::string kScans = "      scan  matches  rule";
+const std::string kShares = "   share  decided  rule";
 
 // Generated scripts whose slow rule, costly line and limit hit are known. What is asserted is
 // that knowledge, never a time or an order of times.
@@ -183,9 +192,10 @@ TEST(VelmoricToolTest, ProfileNamesTheCostlyRuleItsLineAndTheLimit) {
   {
     const ToolRun run = RunTool(home.path(), {"profile", "slow.velmoric"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto [row, next] = RowOf(run.out, "Token \"Function Calls\"");
-    EXPECT_EQ(row.substr(0, 1), "*") << run.out;
-    EXPECT_NE(row.find(" 39 "), std::string::npos) << row;  // every call but on line 3
+    const std::string scan = RowOf(run.out, kScans, "Token \"Function Calls\"").first;
+    EXPECT_NE(scan.find(" 39 "), std::string::npos) << scan;  // every call but on line 3
+    const auto [share, next] = RowOf(run.out, kShares, "Token \"Function Calls\"");
+    EXPECT_EQ(share.substr(0, 1), "*") << run.out;
     EXPECT_NE(next.find("costliest line alone: line 3,"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("the costliest: Token \"Function Calls\""), std::string::npos);
     EXPECT_NE(run.out.find("; 0 rules stopped at the limit\n"), std::string::npos);
@@ -193,7 +203,7 @@ TEST(VelmoricToolTest, ProfileNamesTheCostlyRuleItsLineAndTheLimit) {
   {
     const ToolRun run = RunTool(home.path(), {"profile", "limit.velmoric"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto [row, next] = RowOf(run.out, "Token \"Function Calls\"");
+    const auto [row, next] = RowOf(run.out, kScans, "Token \"Function Calls\"");
     EXPECT_NE(row.find(" 1 "), std::string::npos) << row;  // call( on line 1, then the limit
     EXPECT_NE(next.find("stopped at the regex library's limit in the search from line 1,"),
               std::string::npos)

@@ -1,11 +1,20 @@
 // velmoric colour: a script coloured by the built plug-in, run as the editor runs it.
-#include <filesystem>
+#include <tinyxml2.h>
 
+#include <chrono>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "rules/RuleDocument.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/Explain.h"
 #include "tools/velmoric/Formats.h"
 #include "tools/velmoric/Palette.h"
+#include "tools/velmoric/ParallelScan.h"
 #include "tools/velmoric/PluginRun.h"
+#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/Watchdog.h"
 
 namespace fs = std::filesystem;
 
@@ -15,12 +24,15 @@ namespace {
 
 enum class Format { ansi, html, styled, explain };
 
+// A whole pass that takes this long is taken for a rule that runs away.
+constexpr std::chrono::seconds kDefaultTimeLimit(60);
+
 }  // namespace
 
-int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,
-              std::string& error) {
+int RunColour(const std::vector<std::string>& args, bool colour, CommandIo& io) {
   PluginOptions options;
   Format format = Format::ansi;
+  std::string& error = io.error;
   const bool parsed = ParsePluginOptions(
       "colour", args, options, error, [&](const std::vector<std::string>& all, size_t& i) {
         if (all[i] != "--format") return false;
@@ -42,10 +54,65 @@ int RunColour(const std::vector<std::string>& args, bool colour, std::string& ou
   if (!parsed) return kExitBadInput;
 
   PluginRun run;
-  const int status = RunPlugin(options, run, error);
-  if (status != kExitOk) return status;
+  const int started = StartPlugin(options, run, error);
+  if (started != kExitOk) return started;
+  std::vector<const tinyxml2::XMLElement*> elements;
+  const std::vector<TokenRule> table =
+      ReadRuleTable(FindRulesElement(run.rules), options.dark, &elements);
+  // FILE:N: Token "name", read here: the watchdog's thread may not read the document.
+  std::vector<std::string> places;
+  for (size_t i = 0; i < table.size(); ++i) {
+    places.push_back(run.rulesName + ":" + std::to_string(elements[i]->GetLineNum()) + ": " +
+                     TokenLabel(table[i].name));
+  }
+  std::vector<LimitStop> stops;
+  {
+    const Watchdog::Clock::duration limit = options.timeLimit.value_or(kDefaultTimeLimit);
+    Watchdog watchdog(io.stop ? limit : Watchdog::Clock::duration::zero(),
+                      [&io, &run](const std::string& message) {
+                        RemoveConfigDirectory(run);
+                        io.stop(message, kExitTimeLimit);
+                      });
+    // Dies before the watchdog, whose messages read it.
+    ParallelScan scan(table, run.script);
+    // The rule that the scans beside the pass are in, which is the one that keeps them both
+    // from ending when there is one.
+    auto scanning = [&]() {
+      const ParallelScan::Progress progress = scan.Now();
+      if (progress.rule >= places.size()) return std::string();
+      return places[progress.rule] +
+             ", which the tool scans beside the pass, is still at work in the search from line " +
+             std::to_string(LineOf(run.script, progress.from)) + "; ";
+    };
+    const std::string limitOption = TimeLimitOption(limit);
+    watchdog.Begin([&](Watchdog::Clock::duration ran, size_t) {
+      return "the lex pass over " + options.script + " has not ended after " + FormatTime(ran) +
+             ": " + scanning() + kFreezeInTheEditor + "; velmoric profile tells more; stopped at " +
+             limitOption;
+    });
+    const int coloured = ColourInPlugin(options, run, error);
+    // The scans end as the pass has, unless it stopped before a rule that runs away.
+    watchdog.Begin([&](Watchdog::Clock::duration, size_t) {
+      return "the lex pass over " + options.script + " has ended, but " + scanning() +
+             kFreezeInTheEditor + "; stopped at " + limitOption;
+    });
+    if (coloured != kExitOk) {
+      scan.Abandon();
+      return coloured;
+    }
+    stops = scan.Stops();
+    watchdog.End();
+  }
+  for (const LimitStop& stop : stops) {
+    io.notes.push_back(places[stop.rule] +
+                       " stopped at the regex library's limit in the search from line " +
+                       std::to_string(LineOf(run.script, stop.from)) + " of " + options.script +
+                       ": in the editor, too, it colours nothing from that search on, and the "
+                       "rules after it still apply");
+  }
 
   const std::string& text = run.script;
+  std::string& out = io.out;
   const Palette palette = ReadPalette(run.rules, options.dark);
   switch (format) {
     case Format::ansi:
@@ -65,6 +132,15 @@ int RunColour(const std::vector<std::string>& args, bool colour, std::string& ou
       break;
   }
   return kExitOk;
+}
+
+int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,
+              std::string& error) {
+  CommandIo io;
+  const int status = RunColour(args, colour, io);
+  out = std::move(io.out);
+  error = std::move(io.error);
+  return status;
 }
 
 }  // namespace Velmoric

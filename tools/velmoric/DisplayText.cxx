@@ -28,6 +28,12 @@ size_t CharacterLength(std::string_view bytes, size_t i, bool& wellFormed) {
   return wellFormed ? static_cast<size_t>(status & Scintilla::Internal::UTF8MaskWidth) : 1;
 }
 
+// U+0080 to U+009F: CSI (U+009B) starts an escape sequence as ESC [ does.
+bool IsC1Control(std::string_view bytes, size_t i, size_t length) {
+  return length == 2 && static_cast<unsigned char>(bytes[i]) == 0xC2 &&
+         static_cast<unsigned char>(bytes[i + 1]) < 0xA0;
+}
+
 }  // namespace
 
 void AppendDisplayText(std::string& out, std::string_view bytes, DisplayMode mode) {
@@ -35,12 +41,13 @@ void AppendDisplayText(std::string& out, std::string_view bytes, DisplayMode mod
     bool wellFormed = false;
     const size_t length = CharacterLength(bytes, i, wellFormed);
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (!wellFormed) {
+    if (!wellFormed || IsC1Control(bytes, i, length)) {
       out += kReplacement;
     } else if (length > 1) {
       out.append(bytes.data() + i, length);
-    } else if (c == '\t' || c == '\n' ||
-               (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
+    } else if (mode != DisplayMode::line &&
+               (c == '\t' || c == '\n' ||
+                (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))) {
       out += static_cast<char>(c);
     } else if (c < 0x20) {
       AppendUtf8(out, char32_t{0x2400} + c);  // the control picture
@@ -63,11 +70,18 @@ void AppendDisplayText(std::string& out, std::string_view bytes, DisplayMode mod
   }
 }
 
+std::string DisplayLine(std::string_view bytes) {
+  std::string out;
+  AppendDisplayText(out, bytes, DisplayMode::line);
+  return out;
+}
+
 std::string QuotedText(std::string_view bytes) {
   std::string out = "\"";
   for (size_t i = 0; i < bytes.size();) {
     bool wellFormed = false;
-    const size_t length = CharacterLength(bytes, i, wellFormed);
+    size_t length = CharacterLength(bytes, i, wellFormed);
+    if (IsC1Control(bytes, i, length)) length = 1;  // each of its two bytes as \xNN
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
     if (wellFormed && length > 1) {
       out.append(bytes.data() + i, length);

@@ -7,16 +7,23 @@
 
 namespace Velmoric {
 
-enum class DisplayMode { terminal, html };
+// terminal and html keep the layout of a text: its tabs and line ends; line is for text from
+// a file inside one line of a report (a rule's name, a pattern, the regex library's message),
+// which must not start a line of its own.
+enum class DisplayMode { terminal, html, line };
 
 // Appends bytes to out as UTF-8 that shows every byte: well-formed UTF-8, tabs and line ends
-// stay; other control characters become their Unicode control pictures (so no escape sequence
-// of a script reaches the terminal); a byte that is not UTF-8 becomes U+FFFD. In html mode
-// the characters that HTML gives a meaning are written as references.
+// stay (but in line mode); other C0 control characters become their Unicode control pictures,
+// and C1 control characters, which some terminals also obey, U+FFFD, so that no escape
+// sequence of a script or a rule file reaches the terminal; a byte that is not UTF-8 becomes
+// U+FFFD. In html mode the characters that HTML gives a meaning are written as references.
 void AppendDisplayText(std::string& out, std::string_view bytes, DisplayMode mode);
 
+// bytes in line mode.
+std::string DisplayLine(std::string_view bytes);
+
 // bytes in double quotes with C escapes (\n, \t, \r, \", \\, \xNN for other bytes that are not
-// printable ASCII or well-formed UTF-8).
+// printable ASCII or well-formed UTF-8, and for the two bytes of a C1 control character).
 std::string QuotedText(std::string_view bytes);
 
 }  // namespace Velmoric

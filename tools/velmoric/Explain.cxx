@@ -45,12 +45,12 @@ class History final : public StyleMapObserver {
 
 std::string Describe(const std::vector<size_t>& writers, const std::vector<TokenRule>& table) {
   if (writers.empty()) return "no rule";
-  std::string text = table[writers.back()].name;
+  std::string text = DisplayLine(table[writers.back()].name);
   if (writers.size() > 1) {
     text += ", over ";
     for (size_t i = 0; i + 1 < writers.size(); ++i) {
       if (i > 0) text += ", ";
-      text += table[writers[i]].name;
+      text += DisplayLine(table[writers[i]].name);
     }
   }
   return text;
@@ -108,12 +108,12 @@ bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument
     out += line + ": " + row.who + "\n";
   }
   for (const History::Failure& failure : history.failures()) {
-    out += rulesName + ":" + std::to_string(elements[failure.rule]->GetLineNum()) + ": rule \"" +
-           table[failure.rule].name + "\" " +
+    out += DisplayLine(rulesName) + ":" + std::to_string(elements[failure.rule]->GetLineNum()) +
+           ": rule \"" + DisplayLine(table[failure.rule].name) + "\" " +
            (failure.failure == RuleFailure::patternRefused
                 ? "colours nothing: the pattern is refused: "
                 : "stopped at the regex library's limit: ") +
-           failure.message + "\n";
+           DisplayLine(failure.message) + "\n";
   }
   return true;
 }

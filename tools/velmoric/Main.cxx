@@ -1,5 +1,7 @@
 // velmoric: previews how the plug-in colours a script and checks a rule file.
+#include <chrono>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,19 +9,26 @@
 #include "platform/WideText.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/Console.h"
+#include "tools/velmoric/DisplayText.h"
+#include "tools/velmoric/ImmediateExit.h"
 
 namespace Velmoric {
 
 const char* const kUsage =
     "usage: velmoric colour [--dark] [--rules FILE] [--format ansi|html|styled|explain]\n"
-    "                       [--code-page N] [--library FILE] SCRIPT\n"
-    "       velmoric profile [--dark] [--rules FILE] [--code-page N] [--library FILE] SCRIPT\n"
-    "       velmoric check [--script SCRIPT] [RULES]\n"
+    "                       [--code-page N] [--library FILE] [--time-limit SECONDS] SCRIPT\n"
+    "       velmoric profile [--dark] [--rules FILE] [--code-page N] [--library FILE]\n"
+    "                        [--time-limit SECONDS] SCRIPT\n"
+    "       velmoric check [--script SCRIPT] [--time-limit SECONDS] [RULES]\n"
     "       velmoric default-rules\n"
     "\n"
     "colour     runs the plug-in as Notepad++ does and shows the colours it gives SCRIPT:\n"
     "           the plug-in writes its default rule file, the script is shown and activated,\n"
-    "           and the editor asks the plug-in for its styles\n"
+    "           and the editor asks the plug-in for its styles. A rule that stopped at the\n"
+    "           regex library's limit gets a line on standard error, with the script line\n"
+    "           its last search started from: the editor shows its colours before that\n"
+    "           search and none from there on, and the rules after it still apply; the exit\n"
+    "           status stays as it is\n"
     "  --dark        dark mode: the rules' darkStyle numbers on a dark background\n"
     "  --rules FILE  copy FILE over the rule file first, as a hand edit would\n"
     "  --format      ansi (default): 24-bit colours for a terminal (plain text when NO_COLOR\n"
@@ -30,29 +39,53 @@ const char* const kUsage =
     "                1361 are double-byte); ansi and html show the bytes as UTF-8\n"
     "  --library FILE  the plug-in library to run (default: the one built with this tool; on\n"
     "                Windows the Velmoric.dll beside velmoric.exe)\n"
-    "profile    colours SCRIPT as colour does, then times every rule's scan of it: its share\n"
-    "           of all scans, its matches, the bytes whose colour it decided last, whether\n"
-    "           it stopped at the regex library's limit, and for a costly rule (marked *)\n"
-    "           its longest search and the line that costs most on its own. The first\n"
-    "           command to run when Notepad++ is slow on a file. velmoric.exe of the x86\n"
-    "           package reports what the 32-bit Notepad++ gets: its limit differs\n"
-    "check      reads RULES (default: the built-in rules) as the plug-in does and reports\n"
-    "           each rule with its line: accepted in light mode, in dark mode or in both,\n"
-    "           or rejected and why; refused patterns; the time each pattern takes to\n"
-    "           compile, which every lex pass spends again (over 100 ms is a fault); a\n"
-    "           compile that runs out of memory; style numbers the editor cannot show as\n"
-    "           written. Exit status 0: every Token is a rule in at least one theme and\n"
-    "           every pattern compiles; 1: a fault (a rule the plug-in would skip, a slow\n"
-    "           compile, a failed scan); 2: the file cannot be read\n"
+    "  --time-limit SECONDS  how long the whole lex pass may take (default 60; 0: no limit);\n"
+    "                past it, a rule runs away and Notepad++ would freeze on SCRIPT: colour\n"
+    "                says so, names the rule that its own scans beside the pass are still\n"
+    "                in, and exits with status 5\n"
+    "profile    times every rule's scan of SCRIPT as the plug-in's pass runs it, then colours\n"
+    "           SCRIPT as colour does. Each rule's line comes as soon as its scan ends: its\n"
+    "           time, its matches, whether it stopped at the regex library's limit; once\n"
+    "           every rule has run, its share of all scans, the bytes whose colour it\n"
+    "           decided last, and for a costly rule (marked *) its longest search and the\n"
+    "           line that costs most on its own. The first command to run when Notepad++ is\n"
+    "           slow on a file. velmoric.exe of the x86 package reports what the 32-bit\n"
+    "           Notepad++ gets: its limit differs\n"
+    "  --time-limit SECONDS  how long one rule's compile or scan may take (default 30; 0: no\n"
+    "                limit); past it, profile names the rule, its line, how long it ran and\n"
+    "                the script line its search started from, and exits with status 5\n"
+    "check      reads RULES (default: the built-in rules) as the plug-in does and reports,\n"
+    "           line by line as it goes, each rule with its line: accepted in light mode,\n"
+    "           in dark mode or in both, or rejected and why; refused patterns; the time\n"
+    "           each pattern takes to compile, which every lex pass spends again (over\n"
+    "           100 ms is a fault); a compile that runs out of memory; style numbers the\n"
+    "           editor cannot show as written. Exit status 0: every Token is a rule in at\n"
+    "           least one theme and every pattern compiles; 1: a fault (a rule the plug-in\n"
+    "           would skip, a slow compile, a failed scan, a script the pass cannot colour);\n"
+    "           2: the file cannot be read\n"
     "  --script SCRIPT  also scan SCRIPT with every pattern, as a lex pass does: a scan that\n"
-    "                stops at the regex library's limit or runs out of memory is a fault\n"
+    "                stops at the regex library's limit or runs out of memory is a fault, and\n"
+    "                so is a script the pass cannot colour at all (a length beyond 2 GiB, no\n"
+    "                memory for its style map), with the cause\n"
+    "  --time-limit SECONDS  as for profile\n"
     "default-rules  prints the built-in rule document, to restore a rule file\n"
     "\n"
     "Exit status 2 for a file that cannot be read (only regular files are read) or a bad\n"
-    "option; 4 when colour's lex pass stopped before the end of the script, with what\n"
-    "stopped it (memory running out, and the rule it ran out in). Nothing is printed then.\n";
+    "option; 4 when the lex pass stopped before the end of the script, with what stopped it\n"
+    "(memory running out, and the rule it ran out in); colour prints nothing then. 5 when\n"
+    "--time-limit ran out: the rule or the pass that would freeze Notepad++ is named on\n"
+    "standard error, and what was printed before stays.\n";
 
 namespace {
+
+// A report or a message for the terminal. What came from a file is escaped already; this keeps
+// a control character that came another way (a file name on the command line, the system's
+// message) from reaching the terminal raw.
+std::string ForTerminal(const std::string& text) {
+  std::string shown;
+  AppendDisplayText(shown, text, DisplayMode::terminal);
+  return shown;
+}
 
 int Run(std::vector<std::string> args) {
   Console console;
@@ -65,34 +98,52 @@ int Run(std::vector<std::string> args) {
   }
   const std::string command = args[0];
   args.erase(args.begin());
-  std::string out;
-  std::string error;
+  // A line of standard output and the watchdog's message never cut into each other. The
+  // watchdog waits for a line being written, but not for ever: a pipe that nobody reads
+  // blocks the write.
+  std::timed_mutex writing;
+  CommandIo io;
+  if (command == "profile" || command == "check") {
+    io.stream = [&](const std::string& text) {
+      const std::lock_guard<std::timed_mutex> lock(writing);
+      return console.Write(ForTerminal(text));
+    };
+  }
+  io.stop = [&](const std::string& message, int status) {
+    // Held until the end, which comes now; a line whose write takes longer is cut.
+    static_cast<void>(writing.try_lock_for(std::chrono::seconds(2)));
+    console.Error(ForTerminal("velmoric: " + message + "\n"));
+    ExitAtOnce(status);
+  };
   int status = kExitBadInput;
   try {
     if (command == "colour" || command == "color") {
-      status = RunColour(args, console.colour(), out, error);
+      status = RunColour(args, console.colour(), io);
     } else if (command == "profile") {
-      status = RunProfile(args, out, error);
+      status = RunProfile(args, io);
     } else if (command == "check") {
-      status = RunCheck(args, out, error);
+      status = RunCheck(args, io);
     } else if (command == "default-rules") {
-      status = RunDefaultRules(args, out, error);
+      status = RunDefaultRules(args, io);
     } else {
-      error = "unknown command " + command + " (see velmoric --help)";
+      io.error = "unknown command " + command + " (see velmoric --help)";
     }
   } catch (const std::exception& e) {
-    error = e.what();
+    io.error = e.what();
     status = kExitInternal;
   }
-  if (!error.empty()) {
-    console.Error("velmoric: " + error + "\n");
+  io.Flush();
+  if (!io.error.empty()) {
+    console.Error(ForTerminal("velmoric: " + io.error + "\n"));
     return status == kExitOk ? kExitInternal : status;
   }
-  // The output is written whole, only once the command has succeeded.
-  if (!console.Write(out)) {
+  // The output of colour and default-rules is written whole, only once the command has
+  // succeeded.
+  if (io.streamFailed || !console.Write(io.out)) {
     console.Error("velmoric: cannot write the output\n");
     return kExitInternal;
   }
+  for (const std::string& note : io.notes) console.Error(ForTerminal("velmoric: " + note + "\n"));
   return status;
 }
 

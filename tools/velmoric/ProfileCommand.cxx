@@ -7,7 +7,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <limits>
+#include <new>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "rules/ComputeStyleMap.h"
@@ -15,7 +19,10 @@
 #include "rules/RuleDocument.h"
 #include "rules/RulePattern.h"
 #include "tools/velmoric/Commands.h"
+#include "tools/velmoric/DisplayText.h"
 #include "tools/velmoric/PluginRun.h"
+#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/Watchdog.h"
 
 namespace Velmoric {
 
@@ -27,8 +34,8 @@ using Clock = std::chrono::steady_clock;
 // is looked for.
 constexpr double kCostlyShare = 0.10;
 constexpr size_t kNoRule = std::numeric_limits<size_t>::max();
-// Every byte's last writer, 4 bytes a byte: a rule table never holds 2^32 rules.
-constexpr uint32_t kNoWriter = std::numeric_limits<uint32_t>::max();
+// One rule's compile or scan that takes this long is taken for a rule that runs away.
+constexpr std::chrono::seconds kDefaultTimeLimit(30);
 
 struct RuleProfile {
   Clock::duration scan{};
@@ -43,18 +50,65 @@ struct RuleProfile {
   std::string message;
 };
 
-// Every search timed, every span's writer kept. Runs in the tool only: the editor's pass
-// compiles these calls away.
+// A rule of the table as profile names it.
+struct ProfiledRule {
+  std::string label;    // Token "name" (line N)
+  std::string place;    // FILE:N: Token "name", for a message
+  bool applied = true;  // a NORMAL rule
+};
+
+// Every byte's last writer, plus 1 (0: none). One byte each while the table fits, as the pass's
+// own map of writers has it, so that profile needs little more memory than the pass; else 4.
+class Writers {
+ public:
+  Writers(size_t rules, size_t length) {
+    if (rules < 0xFF) {
+      narrow_.assign(length, 0);
+    } else {
+      wide_.assign(length, 0);
+    }
+  }
+  void Paint(size_t rule, size_t position, size_t length) {
+    if (!narrow_.empty()) {
+      std::fill_n(narrow_.begin() + static_cast<std::ptrdiff_t>(position), length,
+                  static_cast<uint8_t>(rule + 1));
+    } else {
+      std::fill_n(wide_.begin() + static_cast<std::ptrdiff_t>(position), length,
+                  static_cast<uint32_t>(rule + 1));
+    }
+  }
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (const uint8_t writer : narrow_) visit(writer);
+    for (const uint32_t writer : wide_) visit(writer);
+  }
+
+ private:
+  std::vector<uint8_t> narrow_;
+  std::vector<uint32_t> wide_;
+};
+
+// Every search timed, every span's writer kept, and each rule's row written as soon as its
+// scan has ended. Runs in the tool only: the editor's pass compiles these calls away. The
+// watchdog is told of each rule's compile and scan, and of every search's start.
 class Profiler final : public StyleMapObserver {
  public:
-  Profiler(size_t rules, size_t textLength)
-      : rules_(rules), writers_(textLength, kNoWriter), textLength_(textLength) {}
+  Profiler(const std::vector<ProfiledRule>& table, const std::string& text,
+           const std::string& scriptName, Watchdog& watchdog, CommandIo& io)
+      : table_(table),
+        rules_(table.size()),
+        writers_(table.size(), text.size()),
+        text_(text),
+        scriptName_(scriptName),
+        limit_(TimeLimitOption(watchdog.limit())),
+        watchdog_(watchdog),
+        io_(io) {}
 
   void SpanWritten(size_t rule, size_t position, size_t length) override {
-    std::fill_n(writers_.begin() + static_cast<std::ptrdiff_t>(position), length,
-                static_cast<uint32_t>(rule));
+    writers_.Paint(rule, position, length);
   }
   void RuleFailed(size_t rule, RuleFailure failure, const char* message) override {
+    watchdog_.End();
     RuleProfile& profile = rules_[rule];
     profile.message = message;
     if (failure == RuleFailure::patternRefused) {
@@ -63,22 +117,58 @@ class Profiler final : public StyleMapObserver {
     }
     profile.stopped = true;
     profile.stoppedFrom = searchFrom_;
-    EndSearch(profile, textLength_);
+    EndSearch(profile, text_.size());
+  }
+  void StageStarted(size_t rule, RuleStage stage) override {
+    stage_ = stage;
+    rule_ = rule;
+    if (stage == RuleStage::compile) {
+      WriteRowsBefore(rule);
+      const std::string label = table_[rule].place;
+      const std::string limit = limit_;
+      watchdog_.Begin([label, limit](Watchdog::Clock::duration ran, size_t) {
+        return label + " is still compiling its pattern after " + FormatTime(ran) + ": " +
+               kFreezeInTheEditor + "; stopped at " + limit;
+      });
+    } else {
+      const std::string label = table_[rule].place;
+      const std::string limit = limit_;
+      const std::string& script = scriptName_;
+      const std::string& text = text_;
+      watchdog_.Begin(
+          [label, limit, &script, &text](Watchdog::Clock::duration ran, size_t position) {
+            return label + " is still scanning " + script + " after " + FormatTime(ran) +
+                   ", in the search from line " + std::to_string(LineOf(text, position)) + ": " +
+                   kFreezeInTheEditor + "; stopped at " + limit;
+          });
+    }
   }
   void SearchStarted(size_t, size_t position) override {
+    watchdog_.At(position);
     searchFrom_ = position;
     searchStart_ = Clock::now();
   }
   void SearchEnded(size_t rule, bool found, size_t matchEnd) override {
     RuleProfile& profile = rules_[rule];
     if (found) ++profile.matches;
-    EndSearch(profile, found ? matchEnd : textLength_);
+    EndSearch(profile, found ? matchEnd : text_.size());
+    if (!found) watchdog_.End();
   }
 
+  // Where the computation is, as the pass would stop there when memory runs out.
+  std::string Where() const {
+    if (!rule_) return "before any rule ran";
+    return (stage_ == RuleStage::compile ? "while compiling the pattern of "
+                                         : "while scanning the script with ") +
+           table_[*rule_].label;
+  }
+
+  // After the computation: the rows not yet written, and every rule's profile.
   std::vector<RuleProfile> Finish() {
-    for (const uint32_t writer : writers_) {
-      if (writer != kNoWriter) ++rules_[writer].decided;
-    }
+    WriteRowsBefore(table_.size());
+    writers_.ForEach([this](uint32_t writer) {
+      if (writer != 0) ++rules_[writer - 1].decided;
+    });
     return rules_;
   }
 
@@ -93,47 +183,42 @@ class Profiler final : public StyleMapObserver {
     }
   }
 
+  // The rows of the rules before end, which are done: a rule's row is known once the next
+  // rule begins.
+  void WriteRowsBefore(size_t end) {
+    if (written_ >= end) return;
+    for (; written_ < end; ++written_) {
+      const RuleProfile& profile = rules_[written_];
+      char row[64];
+      std::snprintf(row, sizeof row, "%10s %8zu  ", FormatTime(profile.scan).c_str(),
+                    profile.matches);
+      io_.out += row + table_[written_].label;
+      if (!table_[written_].applied) io_.out += ": a DELIMETER rule, never applied";
+      if (profile.refused) io_.out += ": the pattern is refused: " + DisplayLine(profile.message);
+      io_.out += "\n";
+      if (profile.stopped) {
+        io_.out += "      stopped at the regex library's limit in the search from line " +
+                   std::to_string(LineOf(text_, profile.stoppedFrom)) +
+                   ", and colours nothing after it: " + DisplayLine(profile.message) + "\n";
+      }
+    }
+    io_.Flush();
+  }
+
+  const std::vector<ProfiledRule>& table_;
   std::vector<RuleProfile> rules_;
-  std::vector<uint32_t> writers_;
-  size_t textLength_;
+  Writers writers_;
+  const std::string& text_;
+  const std::string& scriptName_;
+  const std::string limit_;
+  Watchdog& watchdog_;
+  CommandIo& io_;
+  size_t written_ = 0;
+  std::optional<size_t> rule_;
+  RuleStage stage_ = RuleStage::compile;
   size_t searchFrom_ = 0;
   Clock::time_point searchStart_;
 };
-
-// Line numbers from 1, a line ending at each line feed.
-class Lines {
- public:
-  explicit Lines(const std::string& text) {
-    starts_.push_back(0);
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') starts_.push_back(i + 1);
-    }
-    textLength_ = text.size();
-  }
-  size_t count() const { return starts_.size(); }
-  // The line of the byte at position.
-  size_t Of(size_t position) const {
-    return static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), position) -
-                               starts_.begin());
-  }
-  size_t Start(size_t line) const { return starts_[line - 1]; }
-  size_t End(size_t line) const { return line < starts_.size() ? starts_[line] : textLength_; }
-
- private:
-  std::vector<size_t> starts_;
-  size_t textLength_ = 0;
-};
-
-std::string Time(Clock::duration duration) {
-  const double seconds = std::chrono::duration<double>(duration).count();
-  char text[32];
-  if (seconds >= 1) {
-    std::snprintf(text, sizeof text, "%.2f s", seconds);
-  } else {
-    std::snprintf(text, sizeof text, "%.2f ms", seconds * 1000);
-  }
-  return text;
-}
 
 std::string Percent(double share, int width = 0) {
   char text[16];
@@ -141,7 +226,7 @@ std::string Percent(double share, int width = 0) {
   return text;
 }
 
-std::string LineSpan(const Lines& lines, size_t from, size_t to) {
+std::string LineSpan(const ScriptLines& lines, size_t from, size_t to) {
   const size_t first = lines.Of(from);
   const size_t last = lines.Of(to > from ? to - 1 : from);
   return first == last ? "line " + std::to_string(first)
@@ -150,7 +235,7 @@ std::string LineSpan(const Lines& lines, size_t from, size_t to) {
 
 // The line of the stretch on which the pattern, run over that line alone, takes longest.
 std::pair<size_t, Clock::duration> CostliestLine(const std::string& regex, const std::string& text,
-                                                 const Lines& lines, size_t from, size_t to) {
+                                                 const ScriptLines& lines, size_t from, size_t to) {
   std::pair<size_t, Clock::duration> costliest{0, Clock::duration::zero()};
   boost::regex pattern;
   try {
@@ -176,26 +261,88 @@ std::pair<size_t, Clock::duration> CostliestLine(const std::string& regex, const
 
 }  // namespace
 
-int RunProfile(const std::vector<std::string>& args, std::string& out, std::string& error) {
+int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   PluginOptions options;
-  if (!ParsePluginOptions("profile", args, options, error,
+  if (!ParsePluginOptions("profile", args, options, io.error,
                           [](const std::vector<std::string>&, size_t&) { return false; })) {
     return kExitBadInput;
   }
   PluginRun run;
-  const int status = RunPlugin(options, run, error);
-  if (status != kExitOk) return status;
+  const int started = StartPlugin(options, run, io.error);
+  if (started != kExitOk) return started;
+  if (run.script.size() > static_cast<size_t>(INT32_MAX)) {
+    io.error = options.script +
+               ": the editor reports a length beyond 2 GiB, which the plug-in does not colour";
+    return kExitStopped;
+  }
 
-  // The rules run again here as the pass runs them, over the text it matches.
+  // The rules run here first, as the pass runs them, over the text it matches, so that a rule
+  // that runs away is named; the plug-in's own pass follows.
   const std::string text = TextTheRulesSee(run.script);
   const tinyxml2::XMLElement* element = FindRulesElement(run.rules);
   std::vector<const tinyxml2::XMLElement*> elements;
-  const std::vector<TokenRule> table = ReadRuleTable(element, options.dark, &elements);
-  Profiler profiler(table.size(), text.size());
-  ComputeStyleMap(element, options.dark, static_cast<int32_t>(run.script.size()), text, &profiler);
-  const std::vector<RuleProfile> profiles = profiler.Finish();
-  const Lines lines(text);
+  const std::vector<TokenRule> rules = ReadRuleTable(element, options.dark, &elements);
+  std::vector<ProfiledRule> table;
+  for (size_t i = 0; i < rules.size(); ++i) {
+    const std::string line = std::to_string(elements[i]->GetLineNum());
+    table.push_back({TokenLabel(rules[i].name) + " (line " + line + ")",
+                     run.rulesName + ":" + line + ": " + TokenLabel(rules[i].name),
+                     rules[i].type == kNormalType});
+  }
+  {
+    const ScriptLines lines(text);
+    io.out += options.script + ": " + std::to_string(run.script.size()) + " bytes, " +
+              std::to_string(lines.count()) + " lines, " + (options.dark ? "dark" : "light") +
+              " mode, rules " + run.rulesName + "\n";
+  }
+  io.out += "      scan  matches  rule\n";
+  io.Flush();
 
+  const Watchdog::Clock::duration limit = options.timeLimit.value_or(kDefaultTimeLimit);
+  Watchdog watchdog(io.stop ? limit : Watchdog::Clock::duration::zero(),
+                    [&io, &run](const std::string& message) {
+                      RemoveConfigDirectory(run);
+                      io.stop(message, kExitTimeLimit);
+                    });
+  std::vector<RuleProfile> profiles;
+  const Clock::time_point start = Clock::now();
+  {
+    std::optional<Profiler> profiler;
+    // What the plug-in's pass would swallow, and stop at.
+    std::string failure;
+    try {
+      profiler.emplace(table, text, options.script, watchdog, io);
+      ComputeStyleMap(element, options.dark, static_cast<int32_t>(run.script.size()), text,
+                      &*profiler);
+    } catch (const std::bad_alloc&) {
+      failure = "it ran out of memory ";
+    } catch (const std::exception& e) {
+      failure = "it failed (" + DisplayLine(e.what()) + ") ";
+    }
+    if (!failure.empty()) {
+      watchdog.End();
+      io.error = options.script +
+                 ": the lex pass would stop before the end of the document: " + failure +
+                 (profiler ? profiler->Where() : std::string("before any rule ran"));
+      return kExitStopped;
+    }
+    profiles = profiler->Finish();
+  }
+  const Clock::duration rulesTook = Clock::now() - start;
+
+  // The plug-in's pass does the same work again: as long as it took here, and the limit.
+  const std::string passLimit = TimeLimitOption(limit);
+  watchdog.Begin(
+      [&options, passLimit](Watchdog::Clock::duration ran, size_t) {
+        return "the plug-in's lex pass over " + options.script + " has not ended after " +
+               FormatTime(ran) + ", though the rules ran through here; stopped at " + passLimit;
+      },
+      rulesTook + limit);
+  const int coloured = ColourInPlugin(options, run, io.error);
+  watchdog.End();
+  if (coloured != kExitOk) return coloured;
+
+  const ScriptLines lines(text);
   Clock::duration all{};
   size_t costliest = kNoRule;
   size_t stopped = 0;
@@ -208,43 +355,31 @@ int RunProfile(const std::vector<std::string>& args, std::string& out, std::stri
     return all.count() > 0 ? double(profile.scan.count()) / double(all.count()) : 0.0;
   };
 
-  out = options.script + ": " + std::to_string(run.script.size()) + " bytes, " +
-        std::to_string(lines.count()) + " lines, " + (options.dark ? "dark" : "light") +
-        " mode, rules " + run.rulesName + "\n";
-  out += "   share       scan  matches  decided  rule\n";
+  io.out += "   share  decided  rule\n";
   for (size_t i = 0; i < table.size(); ++i) {
     const RuleProfile& profile = profiles[i];
-    const std::string rule =
-        "Token \"" + table[i].name + "\" (line " + std::to_string(elements[i]->GetLineNum()) + ")";
     const bool costly = share(profile) >= kCostlyShare;
-    char row[96];
-    std::snprintf(row, sizeof row, "%s %s %10s %8zu %8zu  ", costly ? "*" : " ",
-                  Percent(share(profile), 5).c_str(), Time(profile.scan).c_str(), profile.matches,
-                  profile.decided);
-    out += row + rule;
-    if (table[i].type != kNormalType) out += ": a DELIMETER rule, never applied";
-    if (profile.refused) out += ": the pattern is refused: " + profile.message;
-    out += "\n";
-    if (profile.stopped) {
-      out += "      stopped at the regex library's limit in the search from " +
-             LineSpan(lines, profile.stoppedFrom, profile.stoppedFrom + 1) +
-             ", and colours nothing after it: " + profile.message + "\n";
-    }
+    char row[64];
+    std::snprintf(row, sizeof row, "%s %s %8zu  ", costly ? "*" : " ",
+                  Percent(share(profile), 5).c_str(), profile.decided);
+    io.out += row + table[i].label + "\n";
     if (costly && profile.longest.count() > 0) {
       const auto [line, took] =
-          CostliestLine(table[i].regex, text, lines, profile.longestFrom, profile.longestTo);
-      out += "      longest search: " + LineSpan(lines, profile.longestFrom, profile.longestTo) +
-             ", " + Time(profile.longest) + "; costliest line alone: line " + std::to_string(line) +
-             ", " + Time(took) + "\n";
+          CostliestLine(rules[i].regex, text, lines, profile.longestFrom, profile.longestTo);
+      io.out += "      longest search: " + LineSpan(lines, profile.longestFrom, profile.longestTo) +
+                ", " + FormatTime(profile.longest) + "; costliest line alone: line " +
+                std::to_string(line) + ", " + FormatTime(took) + "\n";
     }
+    io.Flush();
   }
-  out += "summary: " + std::to_string(table.size()) + " rules scanned in " + Time(all);
+  io.out += "summary: " + std::to_string(table.size()) + " rules scanned in " + FormatTime(all);
   if (costliest != kNoRule) {
-    out += "; the costliest: Token \"" + table[costliest].name + "\", " +
-           Percent(share(profiles[costliest])) + " of it";
+    io.out += "; the costliest: " + TokenLabel(rules[costliest].name) + ", " +
+              Percent(share(profiles[costliest])) + " of it";
   }
-  out += "; " + std::to_string(stopped) + (stopped == 1 ? " rule" : " rules") +
-         " stopped at the limit\n";
+  io.out += "; " + std::to_string(stopped) + (stopped == 1 ? " rule" : " rules") +
+            " stopped at the limit\n";
+  io.Flush();
   return kExitOk;
 }
 

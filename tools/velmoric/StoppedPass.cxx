@@ -12,18 +12,25 @@
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/RuleDocument.h"
+#include "tools/velmoric/DisplayText.h"
 #include "tools/velmoric/PluginRun.h"
+#include "tools/velmoric/ReportText.h"
 
 namespace Velmoric {
 
 namespace {
 
+// Thrown through the computation to end it where its first rule begins.
+struct FirstRuleReached {};
+
 // Where the computation was when it stopped.
 class StageTrace final : public StyleMapObserver {
  public:
+  explicit StageTrace(bool stopAtFirstRule = false) : stopAtFirstRule_(stopAtFirstRule) {}
   void SpanWritten(size_t, size_t, size_t) override {}
   void RuleFailed(size_t, RuleFailure, const char*) override {}
   void StageStarted(size_t rule, RuleStage stage) override {
+    if (stopAtFirstRule_) throw FirstRuleReached{};
     rule_ = rule;
     stage_ = stage;
   }
@@ -32,20 +39,24 @@ class StageTrace final : public StyleMapObserver {
   RuleStage stage() const { return stage_; }
 
  private:
+  bool stopAtFirstRule_;
   std::optional<size_t> rule_;
   RuleStage stage_ = RuleStage::compile;
 };
 
+constexpr const char* kMapsNeeded =
+    "(the style map takes 4 bytes for every byte of the script, the map of its writers 1 to 4 "
+    "more)";
+
 std::string Where(const StageTrace& trace, const tinyxml2::XMLDocument& rules, bool dark,
                   const std::string& rulesName) {
   if (!trace.rule()) {
-    return "before any rule ran (the style map takes 4 bytes for every byte of the script, "
-           "the map of its writers 1 to 4 more)";
+    return std::string("before any rule ran ") + kMapsNeeded;
   }
   std::vector<const tinyxml2::XMLElement*> elements;
   const std::vector<TokenRule> table = ReadRuleTable(FindRulesElement(rules), dark, &elements);
   const size_t index = *trace.rule();
-  const std::string rule = "Token \"" + table[index].name + "\" (" + rulesName + ":" +
+  const std::string rule = TokenLabel(table[index].name) + " (" + rulesName + ":" +
                            std::to_string(elements[index]->GetLineNum()) + ")";
   return (trace.stage() == RuleStage::compile ? "while compiling the pattern of "
                                               : "while scanning the script with ") +
@@ -65,13 +76,31 @@ std::string ExplainStoppedPass(const tinyxml2::XMLDocument& rules, bool dark,
   } catch (const std::bad_alloc&) {
     return "it ran out of memory " + Where(trace, rules, dark, rulesName);
   } catch (const boost::regex_error& e) {
-    return std::string("the regex library failed (") + e.what() + ") " +
+    return "the regex library failed (" + DisplayLine(e.what()) + ") " +
            Where(trace, rules, dark, rulesName);
   } catch (const std::exception& e) {
-    return std::string("it failed (") + e.what() + ") " + Where(trace, rules, dark, rulesName);
+    return "it failed (" + DisplayLine(e.what()) + ") " + Where(trace, rules, dark, rulesName);
   }
   return "computed again here the rules ran through, so the pass itself must have run out of "
          "memory: it also holds the view's text twice";
+}
+
+std::string WhyThePassCannotStart(const tinyxml2::XMLDocument& rules, bool dark, size_t length,
+                                  const std::string& text) {
+  if (length > static_cast<size_t>(INT32_MAX)) {
+    return "the editor reports a length beyond 2 GiB, which the plug-in does not colour";
+  }
+  StageTrace trace(true);
+  try {
+    ComputeStyleMap(FindRulesElement(rules), dark, static_cast<int32_t>(length), text, &trace);
+  } catch (const FirstRuleReached&) {
+    return {};
+  } catch (const std::bad_alloc&) {
+    return std::string("it runs out of memory before any rule runs ") + kMapsNeeded;
+  } catch (const std::exception& e) {
+    return "it fails (" + DisplayLine(e.what()) + ") before any rule runs " + kMapsNeeded;
+  }
+  return {};
 }
 
 }  // namespace Velmoric

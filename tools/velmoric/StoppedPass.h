@@ -1,7 +1,8 @@
-// Why a lex pass stopped before the end of the document.
+// Why a lex pass stopped before the end of the document, or cannot start on it.
 #ifndef VELMORIC_TOOLS_STOPPEDPASS_H
 #define VELMORIC_TOOLS_STOPPEDPASS_H
 
+#include <cstddef>
 #include <string>
 
 namespace tinyxml2 {
@@ -17,6 +18,14 @@ namespace Velmoric {
 // from; or that the computation ran through here.
 std::string ExplainStoppedPass(const tinyxml2::XMLDocument& rules, bool dark,
                                const std::string& script, const std::string& rulesName);
+
+// Why a lex pass cannot colour a script of length bytes, whose rules see text, at all; empty
+// when it can start: the editor reports a length the plug-in colours, and the style map and
+// the map of its writers, which the pass holds while every rule runs, can be had in this
+// process. They are allocated by the pass's own computation, which is stopped before its
+// first rule.
+std::string WhyThePassCannotStart(const tinyxml2::XMLDocument& rules, bool dark, size_t length,
+                                  const std::string& text);
 
 }  // namespace Velmoric
 
