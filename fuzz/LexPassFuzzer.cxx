@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/ScratchFolder.h"
 #include "host/SubstituteEditor.h"
-#include "host/TempDirectory.h"
 #include "rules/DefaultRuleDocument.h"
 
 namespace {
@@ -25,8 +25,8 @@ constexpr size_t kMaxTextWithOwnRules = 512;
 constexpr int kCodePages[] = {65001, 1252, 932, 936, 949, 950, 1361, 0};
 constexpr int kViews[] = {0, 1, 2, -1};
 
-Velmoric::TempDirectory& Home() {
-  static Velmoric::TempDirectory home;
+Velmoric::ScratchFolder& Home() {
+  static Velmoric::ScratchFolder home;
   return home;
 }
 
@@ -46,7 +46,7 @@ ReportedLength& Lengths() {
 
 // One editor for the whole run, started as the host starts it, with the default rule file.
 Velmoric::SubstituteEditor& Editor() {
-  static Velmoric::TempDirectory& home = Home();
+  static Velmoric::ScratchFolder& home = Home();
   static Velmoric::SubstituteEditor editor(VELMORIC_LIBRARY_PATH);
   static const bool started = [] {
     editor.settings.configDirectory = home.path().u16string();

@@ -1,56 +1,106 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs each from its seed corpus with a fixed seed and a fixed number of runs, after its
-# regression inputs. Every target's input holds a rule document, so every run takes the
+# CI's fuzzing: a fixed amount of work, which gives the same verdict and the same figures on
+# every machine, at any load. For each libFuzzer target (fuzz/), built instrumented and
+# sanitized: its regression inputs (fuzz/regressions/<target>/) and its seed corpus
+# (fuzz/corpus/<target>/) replayed, then mutation from the corpus with a fixed seed for a fixed
+# number of runs. Every target's input holds a rule document, so the mutation takes the
 # dictionary of the pattern language and the document's names. Any crash, leak, hang or
 # sanitizer report fails; the input that found it is left in the build tree's artifacts/ and
-# belongs in fuzz/regressions/<target>/.
+# belongs in fuzz/regressions/<target>/. The longer campaign, bounded by time instead, is
+# scripts/fuzz-campaign.sh, which CI never runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_FUZZ_BUILD_DIR:-$root/build-fuzz}
-"$root/scripts/setup.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORIC_FUZZ=ON -DVELMORIC_BUILD_TESTS=OFF \
-  -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target rule_map_fuzzer lex_pass_fuzzer check_fuzzer
+"$root/scripts/build-fuzz.sh"
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-mkdir -p "$build/artifacts"
-status=0
-run() {
-  local target=$1 corpus=$2 runs=$3
-  local fuzzer="$build/fuzz/${target//-/_}_fuzzer"
-  local work
-  work=$(mktemp -d)
-  echo "fuzz: $target, $runs runs"
-  local regressions=("$root"/fuzz/regressions/"$corpus"/*)
-  local inputs=()
-  for f in "${regressions[@]}"; do [ -f "$f" ] && [ "$(basename "$f")" != .keep ] && inputs+=("$f"); done
-  if [ ${#inputs[@]} -gt 0 ]; then
-    "$fuzzer" -artifact_prefix="$build/artifacts/$target-" "${inputs[@]}" \
-      >"$build/artifacts/$target-regressions.log" 2>&1 || {
-      tail -n 60 "$build/artifacts/$target-regressions.log"
-      status=1
-    }
-  fi
-  # New inputs go to a scratch corpus; the seeds in the repository stay as they are.
-  local log="$build/artifacts/$target.log"
-  if "$fuzzer" -seed=1 -runs="$runs" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -dict="$root/fuzz/dictionaries/rule-document.dict" -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
-    "$work" "$root/fuzz/corpus/$corpus" >"$log" 2>&1; then
-    grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
-  else
-    tail -n 60 "$log"
-    status=1
-  fi
-  rm -rf "$work"
+# The targets name their private folders at a fixed length under the temporary folder
+# (fuzz/ScratchFolder.h); one temporary folder everywhere keeps their paths of one length.
+export TMPDIR=/tmp
+
+# Every run of the same inputs takes the same steps (libFuzzer 14's sources):
+#  - no -max_total_time: the run count ends the run, not the point that the machine's speed
+#    and load have got it to;
+#  - -timeout: the slowest input of the ones these runs reach takes a tenth of a second on an
+#    idle core. 120 s is over a thousand times that, more than any load slows a run down: only
+#    an input that never ends reaches it;
+#  - -rss_limit_mb=0: no thread that samples the memory once a second; -malloc_limit_mb still
+#    fails any one allocation over 2 GB, as it is made;
+#  - -purge_allocator_interval=-1: no purge of the allocator's caches once a second, which
+#    moves where later allocations go;
+#  - -reload=0: no rereading of the output folder once a second;
+#  - -use_cmp=0: no mutation from the operands of the targets' comparisons. The host's messages
+#    carry pointers in integers and the regex library compares those of its block cache, so
+#    the operands hold addresses, which differ from run to run; the dictionary gives the words
+#    of the rule document and its patterns instead;
+#  - the corpus given as a list in byte order (-seed_inputs): from a folder, libFuzzer takes
+#    the files in the order the file system lists them and orders them by size alone.
+# No -jobs, -workers or -fork. New units go to a scratch folder, whose name only libFuzzer
+# sees, under names made from their contents.
+limits=(-timeout=120 -rss_limit_mb=0 -malloc_limit_mb=2048)
+fixed=(-purge_allocator_interval=-1 -reload=0 -use_cmp=0)
+
+# The inputs in a folder, in byte order; .keep holds an empty folder in git.
+inputs() {
+  find "$1" -maxdepth 1 -type f ! -name .keep -print0 | LC_ALL=C sort -z | tr '\0' '\n'
 }
-run rule-map rule-map 150000
-run lex-pass lex-pass 20000
-run check check 60000
-if [ $status -ne 0 ]; then
-  echo "fuzz: a target failed; see $build/artifacts" >&2
+
+artifacts=$build/artifacts
+mkdir -p "$artifacts"
+scratch=$(mktemp -d "$build/fuzz-scratch.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+# Replays a target's inputs, then fuzzes it; prints the figures that two runs share.
+run() {
+  local target=$1 runs=$2
+  local fuzzer="$build/fuzz/${target//-/_}_fuzzer"
+  local regressions seeds
+  mapfile -t regressions < <(inputs "$root/fuzz/regressions/$target")
+  mapfile -t seeds < <(inputs "$root/fuzz/corpus/$target")
+  if [ ${#seeds[@]} -eq 0 ]; then
+    echo "fuzz: $target: no corpus in fuzz/corpus/$target" >&2
+    return 1
+  fi
+  local name
+  for name in "${seeds[@]}"; do
+    case $name in *,*) echo "fuzz: $name: a comma ends a name in libFuzzer's list" >&2; return 1 ;; esac
+  done
+
+  local log="$artifacts/$target-replay.log"
+  if ! "$fuzzer" "${limits[@]}" "${regressions[@]}" "${seeds[@]}" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    return 1
+  fi
+  echo "fuzz: $target: replayed ${#regressions[@]} regression and ${#seeds[@]} corpus inputs"
+
+  echo "fuzz: $target: $runs runs from seed 1"
+  local list="$scratch/$target.seeds" corpus="$scratch/$target"
+  mkdir "$corpus"
+  (IFS=,; printf '%s' "${seeds[*]}") >"$list"
+  log="$artifacts/$target.log"
+  if ! "$fuzzer" -seed=1 -runs="$runs" "${limits[@]}" "${fixed[@]}" \
+    -dict="$root/fuzz/dictionaries/rule-document.dict" -seed_inputs=@"$list" \
+    -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$corpus" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    return 1
+  fi
+  # The DONE line without its speed and memory, which differ from machine to machine.
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | sed -E 's/ exec\/s: .*//'
+  grep -E '^stat::(number_of_executed_units|new_units_added):' "$log"
+}
+
+passed=0
+failed=0
+for target_runs in rule-map:150000 lex-pass:20000 check:60000; do
+  if run "${target_runs%%:*}" "${target_runs##*:}"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
+done
+echo "fuzz: $passed passed, $failed failed"
+if [ $failed -ne 0 ]; then
+  echo "fuzz: see $artifacts" >&2
   exit 1
 fi
-echo "fuzz: 3 passed, 0 failed"

@@ -50,6 +50,10 @@ struct Report {
     Say(line, message);
     Count(fails);
   }
+  // By the caller's clock, if it gave one.
+  std::chrono::steady_clock::time_point Now() const {
+    return io.now ? io.now() : std::chrono::steady_clock::now();
+  }
   // A finding about the script rather than a line of the rule file.
   void ScriptProblem(const std::string& script, const std::string& message) {
     io.out += script + ": " + message + "\n";
@@ -137,7 +141,7 @@ void CheckPattern(Report& report, const Watched& watched, const std::string& reg
   const std::string& rule = watched.rule;
   boost::regex pattern;
   WatchCompile(watched);
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = report.Now();
   try {
     CompileRulePattern(regex, pattern);
   } catch (const boost::regex_error& e) {
@@ -149,7 +153,7 @@ void CheckPattern(Report& report, const Watched& watched, const std::string& reg
     report.Problem(line, rule + ": compiling the pattern ran out of memory", true);
     return;
   }
-  const auto took = std::chrono::steady_clock::now() - start;
+  const auto took = report.Now() - start;
   watched.watchdog.End();
   if (took > kSlowCompile) {
     report.Problem(line,

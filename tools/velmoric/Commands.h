@@ -3,6 +3,7 @@
 #ifndef VELMORIC_TOOLS_COMMANDS_H
 #define VELMORIC_TOOLS_COMMANDS_H
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct CommandIo {
   // Writes a message to standard error and ends the process at once with a status, whatever
   // the command's threads are doing; the watchdog's way out. Unset: nothing is watched.
   std::function<void(const std::string& message, int status)> stop;
+  // The clock that check times each pattern's compile with. The fuzz target gives one that
+  // stands still, so that what check says, and so the steps it takes, do not depend on the
+  // machine's speed and load. Unset: the steady clock.
+  std::function<std::chrono::steady_clock::time_point()> now;
 
   // Hands out to stream, when there is one.
   void Flush() {
