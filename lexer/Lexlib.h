@@ -13,7 +13,17 @@
 #include <LexAccessor.h>
 #include <DefaultLexer.h>
 #include <StyleContext.h>
-#include <Lexilla.h>
 // clang-format on
+
+// Lexilla.h's declarations of the lexer-library entry points are the only ones, so they carry
+// the visibility that exports them from the library (the version script chooses which);
+// Windows exports them by name.
+#if !defined(_WIN32)
+#pragma GCC visibility push(default)
+#endif
+#include <Lexilla.h>
+#if !defined(_WIN32)
+#pragma GCC visibility pop
+#endif
 
 #endif
