@@ -2,12 +2,19 @@
 # Fetches Debian source packages into third_party/ of the checkout, once per clone, and prints
 # the directory of each (one line per package, in the order given).
 #
+# With --download, the package's files (.dsc and tarballs, checked against Debian's signed
+# index) are downloaded, left packed, into third_party/PACKAGE.download/, and that
+# directory is printed: for a source of which a build needs only a few folders. With
+# --version, only the version that would be fetched is printed, and nothing is downloaded.
+#
 # The sources come through an apt configuration of the project's own, kept in
 # third_party/apt/: a source list naming each of the machine's Debian suites once, as deb-src
 # with Debian's archive keyring, and lists and caches of its own. The machine's apt
 # configuration is read, never changed.
 #
 #   scripts/fetch-source.sh tinyxml2 scite
+#   scripts/fetch-source.sh --download llvm-toolchain-19
+#   scripts/fetch-source.sh --version mingw-w64 llvm-toolchain-19
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 third_party=$root/third_party
@@ -19,7 +26,14 @@ fail() {
   exit 1
 }
 
-[ $# -gt 0 ] || fail "usage: fetch-source.sh PACKAGE..."
+mode=unpack
+case ${1-} in
+--download | --version)
+  mode=${1#--}
+  shift
+  ;;
+esac
+[ $# -gt 0 ] || fail "usage: fetch-source.sh [--download | --version] PACKAGE..."
 command -v dpkg-source >/dev/null || fail "dpkg-source is missing (Debian package dpkg-dev)"
 [ -r "$keyring" ] || fail "cannot read Debian's archive keyring $keyring"
 
@@ -93,6 +107,51 @@ update() {
 }
 
 mkdir -p "$third_party"
+
+# The version apt would fetch: the highest of those the suites offer, in Debian's order of
+# versions (where 1:2 is above 3 and 2~rc below 2).
+source_version() {
+  update
+  local version='' candidate
+  while read -r candidate; do
+    if [ -z "$version" ] || dpkg --compare-versions "$candidate" gt "$version"; then
+      version=$candidate
+    fi
+  done < <(apt-cache "${apt_options[@]}" showsrc --only-source "$1" 2>/dev/null |
+    awk '/^Version:/ { print $2 }')
+  [ -n "$version" ] || fail "no source package $1 in $apt/sources.list"
+  echo "$version"
+}
+
+if [ "$mode" = version ]; then
+  for package in "$@"; do source_version "$package"; done
+  exit 0
+fi
+
+if [ "$mode" = download ]; then
+  for package in "$@"; do
+    target=$third_party/$package.download
+    if [ -f "$target/complete" ]; then
+      echo "$target"
+      continue
+    fi
+    update
+    work=$(mktemp -d "$third_party/.download-$package.XXXXXX")
+    if ! (cd "$work" && apt-get "${apt_options[@]}" -qq source --download-only "$package" \
+      >apt-source.log 2>&1); then
+      cat "$work/apt-source.log" >&2
+      rm -rf "$work"
+      fail "apt-get source --download-only $package failed"
+    fi
+    rm -f "$work/apt-source.log"
+    touch "$work/complete"
+    rm -rf "$target"
+    mv -T "$work" "$target"
+    echo "$target"
+  done
+  exit 0
+fi
+
 for package in "$@"; do
   stamp=$third_party/$package.fetched
   if [ -f "$stamp" ] && [ -d "$third_party/$(cat "$stamp")" ]; then
