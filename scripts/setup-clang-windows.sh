@@ -151,14 +151,26 @@ build_runtimes() {
   ninja -C "$build" -j"$jobs" install
 }
 
+build_triple() {
+  log "mingw-w64 headers and C runtime for $1"
+  step "mingw-$1" build_mingw "$1"
+  log "libc++, libc++abi and libunwind for $1"
+  step "runtimes-$1" build_runtimes "$1"
+  log "done with $1"
+}
+
+# The three targets at once: much of each build is a configure script on one core.
+pids=()
 for triple in "${triples[@]}"; do
-  log "mingw-w64 headers and C runtime for $triple"
-  step "mingw-$triple" build_mingw "$triple"
+  build_triple "$triple" &
+  pids+=($!)
 done
-for triple in "${triples[@]}"; do
-  log "libc++, libc++abi and libunwind for $triple"
-  step "runtimes-$triple" build_runtimes "$triple"
-done
+# Should this script stop early, the builds stop too.
+trap 'if [ ${#pids[@]} -gt 0 ]; then kill "${pids[@]}" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+pids=()
+[ $failed -eq 0 ] || fail "a target's build failed (its log is above)"
 
 mkdir "$out/licences"
 cp "$sources/llvm/LICENSE.TXT" "$out/licences/LLVM.txt"
