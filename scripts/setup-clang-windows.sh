@@ -159,14 +159,23 @@ build_triple() {
   log "done with $1"
 }
 
-# The three targets at once: much of each build is a configure script on one core.
+# The three targets at once: much of each build is a configure script on one core. Each runs
+# in a process group of its own, so that, should this script stop early, the group ends whole
+# (make's compilers too) before the folder goes.
 pids=()
+stop_builds() {
+  local pid
+  for pid in "${pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  pids=()
+}
+trap 'stop_builds; rm -rf "$work"' EXIT
+set -m
 for triple in "${triples[@]}"; do
   build_triple "$triple" &
   pids+=($!)
 done
-# Should this script stop early, the builds stop too.
-trap 'if [ ${#pids[@]} -gt 0 ]; then kill "${pids[@]}" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+set +m
 failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 pids=()
