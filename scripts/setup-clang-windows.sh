@@ -184,7 +184,9 @@ pids=()
 mkdir "$out/licences"
 cp "$sources/llvm/LICENSE.TXT" "$out/licences/LLVM.txt"
 cp "$sources/mingw-w64/COPYING" "$out/licences/mingw-w64.txt"
-cp "$sources/mingw-w64/mingw-w64-crt/COPYING" "$out/licences/mingw-w64-crt.txt" 2>/dev/null || true
+# The licence of the runtime that every program links statically.
+cp "$sources/mingw-w64/COPYING.MinGW-w64-runtime/COPYING.MinGW-w64-runtime.txt" \
+  "$out/licences/mingw-w64-runtime.txt"
 printf 'clang %s\nmingw-w64 %s\nllvm-toolchain-19 %s\n' \
   "$(dpkg-query -W -f='${Version}' clang-22)" "$mingw_version" "$llvm_version" >"$out/versions"
 
