@@ -21,6 +21,7 @@
 #include "tools/velmoric/Palette.h"
 #include "tools/velmoric/PluginRun.h"
 #include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/RuleWatch.h"
 #include "tools/velmoric/StoppedPass.h"
 #include "tools/velmoric/Watchdog.h"
 
@@ -111,27 +112,9 @@ struct Watched {
   const std::string& rule;
 };
 
-// Messages that run on the watchdog's thread: they copy what they say and read only the
-// script, which outlives the watchdog.
-void WatchCompile(const Watched& watched) {
-  const std::string rule =
-      watched.rulesName + ":" + std::to_string(watched.line) + ": " + watched.rule;
-  const std::string limit = TimeLimitOption(watched.watchdog.limit());
-  watched.watchdog.Begin([rule, limit](Watchdog::Clock::duration ran, size_t) {
-    return rule + " is still compiling its pattern after " + FormatTime(ran) + ": " +
-           kFreezeInTheEditor + "; stopped at " + limit;
-  });
-}
-
-void WatchScan(const Watched& watched, const Scan& scan) {
-  const std::string rule =
-      watched.rulesName + ":" + std::to_string(watched.line) + ": " + watched.rule;
-  const std::string limit = TimeLimitOption(watched.watchdog.limit());
-  watched.watchdog.Begin([rule, limit, &scan](Watchdog::Clock::duration ran, size_t position) {
-    return rule + " is still scanning " + scan.name + " after " + FormatTime(ran) +
-           ", in the search from line " + std::to_string(LineOf(scan.text, position)) + ": " +
-           kFreezeInTheEditor + "; stopped at " + limit;
-  });
+// Where the rule stands, for the watchdog's messages.
+std::string Place(const Watched& watched) {
+  return watched.rulesName + ":" + std::to_string(watched.line) + ": " + watched.rule;
 }
 
 // Compiles the pattern as every lex pass does, timed, and scans the script with it.
@@ -140,7 +123,7 @@ void CheckPattern(Report& report, const Watched& watched, const std::string& reg
   const int line = watched.line;
   const std::string& rule = watched.rule;
   boost::regex pattern;
-  WatchCompile(watched);
+  WatchCompile(watched.watchdog, Place(watched));
   const auto start = report.Now();
   try {
     CompileRulePattern(regex, pattern);
@@ -164,7 +147,7 @@ void CheckPattern(Report& report, const Watched& watched, const std::string& reg
     report.Say(line, rule + ": pattern compiled in " + FormatTime(took));
   }
   if (!scan) return;
-  WatchScan(watched, *scan);
+  WatchScan(watched.watchdog, Place(watched), scan->name, scan->text);
   try {
     MatchSearch search(pattern, scan->text.begin(), scan->text.end());
     do {

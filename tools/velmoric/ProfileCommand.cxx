@@ -22,6 +22,7 @@
 #include "tools/velmoric/DisplayText.h"
 #include "tools/velmoric/PluginRun.h"
 #include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/RuleWatch.h"
 #include "tools/velmoric/Watchdog.h"
 
 namespace Velmoric {
@@ -100,7 +101,6 @@ class Profiler final : public StyleMapObserver {
         writers_(table.size(), text.size()),
         text_(text),
         scriptName_(scriptName),
-        limit_(TimeLimitOption(watchdog.limit())),
         watchdog_(watchdog),
         io_(io) {}
 
@@ -124,23 +124,9 @@ class Profiler final : public StyleMapObserver {
     rule_ = rule;
     if (stage == RuleStage::compile) {
       WriteRowsBefore(rule);
-      const std::string label = table_[rule].place;
-      const std::string limit = limit_;
-      watchdog_.Begin([label, limit](Watchdog::Clock::duration ran, size_t) {
-        return label + " is still compiling its pattern after " + FormatTime(ran) + ": " +
-               kFreezeInTheEditor + "; stopped at " + limit;
-      });
+      WatchCompile(watchdog_, table_[rule].place);
     } else {
-      const std::string label = table_[rule].place;
-      const std::string limit = limit_;
-      const std::string& script = scriptName_;
-      const std::string& text = text_;
-      watchdog_.Begin(
-          [label, limit, &script, &text](Watchdog::Clock::duration ran, size_t position) {
-            return label + " is still scanning " + script + " after " + FormatTime(ran) +
-                   ", in the search from line " + std::to_string(LineOf(text, position)) + ": " +
-                   kFreezeInTheEditor + "; stopped at " + limit;
-          });
+      WatchScan(watchdog_, table_[rule].place, scriptName_, text_);
     }
   }
   void SearchStarted(size_t, size_t position) override {
@@ -210,7 +196,6 @@ class Profiler final : public StyleMapObserver {
   Writers writers_;
   const std::string& text_;
   const std::string& scriptName_;
-  const std::string limit_;
   Watchdog& watchdog_;
   CommandIo& io_;
   size_t written_ = 0;

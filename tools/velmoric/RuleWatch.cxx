@@ -1,0 +1,30 @@
+// The messages of a rule that runs past the time limit, alike in every command.
+#include "tools/velmoric/RuleWatch.h"
+
+#include "tools/velmoric/ReportText.h"
+
+namespace Velmoric {
+
+// The messages run on the watchdog's thread: they copy what they say and read only the script,
+// which outlives the watchdog.
+
+void WatchCompile(Watchdog& watchdog, const std::string& place) {
+  const std::string limit = TimeLimitOption(watchdog.limit());
+  watchdog.Begin([place, limit](Watchdog::Clock::duration ran, size_t) {
+    return place + " is still compiling its pattern after " + FormatTime(ran) + ": " +
+           kFreezeInTheEditor + "; stopped at " + limit;
+  });
+}
+
+void WatchScan(Watchdog& watchdog, const std::string& place, const std::string& scriptName,
+               const std::string& text) {
+  const std::string limit = TimeLimitOption(watchdog.limit());
+  watchdog.Begin(
+      [place, limit, &scriptName, &text](Watchdog::Clock::duration ran, size_t position) {
+        return place + " is still scanning " + scriptName + " after " + FormatTime(ran) +
+               ", in the search from line " + std::to_string(LineOf(text, position)) + ": " +
+               kFreezeInTheEditor + "; stopped at " + limit;
+      });
+}
+
+}  // namespace Velmoric

@@ -1,0 +1,23 @@
+// The watchdog told of one rule's work: its compile, or its scan of a script.
+#ifndef VELMORIC_TOOLS_RULEWATCH_H
+#define VELMORIC_TOOLS_RULEWATCH_H
+
+#include <string>
+
+#include "tools/velmoric/Watchdog.h"
+
+namespace Velmoric {
+
+// The rule at place ("FILE:N: Token "name"") begins to compile its pattern: past the
+// watchdog's limit, the message names it, says how long it ran and what that means in the
+// editor.
+void WatchCompile(Watchdog& watchdog, const std::string& place);
+
+// The same for its scan of text, the script named scriptName, with the line the current
+// search started from (the position the scan gives the watchdog). Both texts outlive the scan.
+void WatchScan(Watchdog& watchdog, const std::string& place, const std::string& scriptName,
+               const std::string& text);
+
+}  // namespace Velmoric
+
+#endif
