@@ -46,9 +46,9 @@ const char* VerbName(const re::re_syntax_base* state) {
   }
 }
 
-// Why a look-behind from the start mark lookBehind on cannot run safely, or empty. A
-// recursion inside it may reach a verb anywhere in the pattern.
-std::string LookBehindFault(const re::re_syntax_base* lookBehind, bool patternHasVerb) {
+// Why a look-behind from the start mark lookBehind on, in a pattern with a verb, cannot run
+// safely, or empty. A recursion inside it may reach the verb wherever it stands.
+std::string LookBehindFault(const re::re_syntax_base* lookBehind) {
   int depth = 0;
   for (const re::re_syntax_base* state = lookBehind; state; state = state->next.p) {
     if (state->type == re::syntax_element_startmark) {
@@ -57,7 +57,7 @@ std::string LookBehindFault(const re::re_syntax_base* lookBehind, bool patternHa
       if (--depth == 0) break;
     } else if (const char* verb = VerbName(state)) {
       return std::string("the backtracking verb ") + verb;
-    } else if (state->type == re::syntax_element_recurse && patternHasVerb) {
+    } else if (state->type == re::syntax_element_recurse) {
       return "a recursion, in a pattern with a backtracking verb,";
     }
   }
@@ -72,10 +72,10 @@ void CompileRulePattern(const std::string& regex, boost::regex& pattern) {
   for (const re::re_syntax_base* state = pattern.get_first_state(); state; state = state->next.p) {
     hasVerb = hasVerb || VerbName(state);
   }
-  if (!hasVerb) return;
+  if (!hasVerb) return;  // no look-behind can then hold or reach one
   for (const re::re_syntax_base* state = pattern.get_first_state(); state; state = state->next.p) {
     if (!IsLookBehind(state)) continue;
-    const std::string fault = LookBehindFault(state, hasVerb);
+    const std::string fault = LookBehindFault(state);
     if (fault.empty()) continue;
     pattern = boost::regex();
     // Inside a look-behind, this library lets a verb move a search back before its own start:
