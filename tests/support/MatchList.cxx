@@ -1,6 +1,8 @@
 // Collecting the matches of MatchSearch and of Boost's iterator.
 #include "tests/support/MatchList.h"
 
+#include <utility>
+
 #include "rules/MatchSearch.h"
 
 namespace Velmoric {
@@ -23,9 +25,9 @@ FoundMatch Offsets(const boost::smatch& match, std::string::const_iterator textS
 }
 
 // Whether a match found by a search from searchStart leaves the next search nowhere further on.
-bool GainsNothing(const boost::smatch& match, std::string::const_iterator searchStart) {
-  return match[0].second < searchStart ||
-         (match[0].second == searchStart && match[0].first != match[0].second);
+bool GainsNothing(const FoundMatch& match, std::ptrdiff_t searchStart) {
+  const FoundMatch::Group& whole = match.groups[0];
+  return whole.second < searchStart || (whole.second == searchStart && whole.first != whole.second);
 }
 
 }  // namespace
@@ -54,11 +56,12 @@ MatchList IteratorMatches(const boost::regex& pattern, const std::string& text) 
              it(text.begin(), text.end(), pattern, boost::regex_constants::match_default),
          end;
          it != end; ++it) {
-      if (GainsNothing(*it, searchStart)) {
+      FoundMatch found = Offsets(*it, text.begin());
+      if (GainsNothing(found, searchStart - text.begin())) {
         list.stoppedBehind = true;
         break;
       }
-      list.matches.push_back(Offsets(*it, text.begin()));
+      list.matches.push_back(std::move(found));
       list.searchStarts.push_back(searchStart - text.begin());
       searchStart = (*it)[0].second;
     }
@@ -71,10 +74,7 @@ MatchList IteratorMatches(const boost::regex& pattern, const std::string& text) 
 MatchList UpToFirstMatchBehind(const MatchList& list) {
   MatchList cut = list;
   for (size_t i = 0; i < list.matches.size(); ++i) {
-    const FoundMatch::Group& whole = list.matches[i].groups[0];
-    const std::ptrdiff_t searchStart = list.searchStarts[i];
-    if (whole.second < searchStart ||
-        (whole.second == searchStart && whole.first != whole.second)) {
+    if (GainsNothing(list.matches[i], list.searchStarts[i])) {
       cut.matches.resize(i);
       cut.searchStarts.resize(i);
       cut.stoppedAtLimit = false;
