@@ -114,7 +114,7 @@ struct Watched {
 
 // Where the rule stands, for the watchdog's messages.
 std::string Place(const Watched& watched) {
-  return watched.rulesName + ":" + std::to_string(watched.line) + ": " + watched.rule;
+  return RulePlace(watched.rulesName, watched.line, watched.rule);
 }
 
 // Compiles the pattern as every lex pass does, timed, and scans the script with it.

@@ -62,8 +62,8 @@ int RunColour(const std::vector<std::string>& args, bool colour, CommandIo& io) 
   // FILE:N: Token "name", read here: the watchdog's thread may not read the document.
   std::vector<std::string> places;
   for (size_t i = 0; i < table.size(); ++i) {
-    places.push_back(run.rulesName + ":" + std::to_string(elements[i]->GetLineNum()) + ": " +
-                     TokenLabel(table[i].name));
+    places.push_back(
+        RulePlace(run.rulesName, elements[i]->GetLineNum(), TokenLabel(table[i].name)));
   }
   std::vector<LimitStop> stops;
   {

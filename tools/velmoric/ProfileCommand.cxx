@@ -269,10 +269,10 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   const std::vector<TokenRule> rules = ReadRuleTable(element, options.dark, &elements);
   std::vector<ProfiledRule> table;
   for (size_t i = 0; i < rules.size(); ++i) {
-    const std::string line = std::to_string(elements[i]->GetLineNum());
-    table.push_back({TokenLabel(rules[i].name) + " (line " + line + ")",
-                     run.rulesName + ":" + line + ": " + TokenLabel(rules[i].name),
-                     rules[i].type == kNormalType});
+    const int line = elements[i]->GetLineNum();
+    const std::string label = TokenLabel(rules[i].name);
+    table.push_back({label + " (line " + std::to_string(line) + ")",
+                     RulePlace(run.rulesName, line, label), rules[i].type == kNormalType});
   }
   {
     const ScriptLines lines(text);

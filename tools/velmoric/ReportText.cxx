@@ -16,6 +16,10 @@ std::string TokenLabel(const std::string& name) {
   return "Token \"" + DisplayLine(name) + "\"";
 }
 
+std::string RulePlace(const std::string& rulesName, int line, const std::string& label) {
+  return rulesName + ":" + std::to_string(line) + ": " + label;
+}
+
 std::string FormatTime(std::chrono::steady_clock::duration duration) {
   const double seconds = std::chrono::duration<double>(duration).count();
   char text[32];

@@ -12,6 +12,9 @@ namespace Velmoric {
 // Token "name", the name escaped as text from a file is: it can hold any byte.
 std::string TokenLabel(const std::string& name);
 
+// "FILE:N: label": where a rule stands in its file, for a message about it.
+std::string RulePlace(const std::string& rulesName, int line, const std::string& label);
+
 // What a runaway stage means in the editor and the way out of it, for the watchdog's messages.
 extern const char* const kFreezeInTheEditor;
 
