@@ -23,4 +23,4 @@ target_include_directories(velmoric_tinyxml2 SYSTEM PUBLIC ${VELMORIC_TINYXML2_S
 target_compile_options(velmoric_tinyxml2 PRIVATE -w)  # not our code
 add_library(tinyxml2::tinyxml2 ALIAS velmoric_tinyxml2)
 
-add_link_options(-static -static-libgcc -static-libstdc++)
+add_link_options(-static)

@@ -2,16 +2,19 @@
 # into plugins\Velmoric: Velmoric.dll at its root, the install note, the rule authors' guide and
 # the licence texts of everything linked into the binaries; beside it, the zip's entry for
 # Plugin Admin's list.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+# Each Notepad++ edition loads only plug-ins of its own processor: the zip is named by it.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL AMD64)
   set(VELMORIC_ARCH x64)
-  set(VELMORIC_BITS 64-bit)
-  set(VELMORIC_OTHER_ARCH x86)
-  set(debian_arch x86-64)
-else()
+  set(VELMORIC_EDITION 64-bit)
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL X86)
   set(VELMORIC_ARCH x86)
-  set(VELMORIC_BITS 32-bit)
-  set(VELMORIC_OTHER_ARCH x64)
-  set(debian_arch i686)
+  set(VELMORIC_EDITION 32-bit)
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL ARM64)
+  set(VELMORIC_ARCH arm64)
+  set(VELMORIC_EDITION ARM64)
+else()
+  message(FATAL_ERROR "No Notepad++ edition for the processor ${CMAKE_SYSTEM_PROCESSOR} "
+    "(AMD64, X86 or ARM64; see cmake/clang-windows-*.cmake)")
 endif()
 
 set(VELMORIC_RELEASE_URL "https://example.invalid/velmoric/releases/download/v${PROJECT_VERSION}"
@@ -20,12 +23,16 @@ set(VELMORIC_HOMEPAGE "https://example.invalid/velmoric"
   CACHE STRING "The project's home page, for Plugin Admin")
 
 # Licence texts, each named in the zip after what it covers: the Debian packages' copyright
-# files of what is compiled or linked in, Scintilla's and Lexilla's own.
+# files of what is compiled in, Scintilla's and Lexilla's own, and those of the runtimes that
+# every binary links statically: LLVM's (libc++, libc++abi, libunwind, compiler-rt) and
+# mingw-w64's, as the toolchain folder keeps them from their sources.
+set(toolchain_licences ${VELMORIC_WINDOWS_TOOLCHAIN}/licences)
 set(licences
   "Boost.txt=/usr/share/doc/libboost-regex1.81-dev/copyright"
   "tinyxml2.txt=${VELMORIC_TINYXML2_SOURCE}/debian/copyright"
-  "GCC-runtime.txt=/usr/share/doc/gcc-mingw-w64-${debian_arch}-posix-runtime/copyright"
-  "MinGW-w64-runtime-and-winpthreads.txt=/usr/share/doc/mingw-w64-${debian_arch}-dev/copyright"
+  "LLVM-runtime.txt=${toolchain_licences}/LLVM.txt"
+  "MinGW-w64.txt=${toolchain_licences}/mingw-w64.txt"
+  "MinGW-w64-runtime.txt=${toolchain_licences}/mingw-w64-runtime.txt"
   "Scintilla.txt=${VELMORIC_SCITE_SOURCE}/scintilla/License.txt"
   "Lexilla.txt=${VELMORIC_SCITE_SOURCE}/lexilla/License.txt")
 

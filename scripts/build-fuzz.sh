@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, then configures and builds the libFuzzer targets (clang, instrumented, with
+# Sets up, then configures and builds the libFuzzer targets (instrumented, with
 # AddressSanitizer and UndefinedBehaviorSanitizer) in build-fuzz/ (or $VELMORIC_FUZZ_BUILD_DIR).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_FUZZ_BUILD_DIR:-$root/build-fuzz}
 "$root/scripts/setup.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-linux.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORIC_FUZZ=ON -DVELMORIC_BUILD_TESTS=OFF \
   -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target rule_map_fuzzer lex_pass_fuzzer check_fuzzer

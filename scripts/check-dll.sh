@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Shows a Windows build's DLL (x64 or x86): its export and import tables, its version, its
+# Shows a Windows build's DLL (x64, x86 or ARM64): its export and import tables, its version, its
 # package and the package's Plugin Admin entry, and fails unless
 # - the DLL exports exactly the eleven entry points, undecorated, and on x86 the lexer-library
 #   ones are __stdcall and the plug-in ones cdecl (as the symbol table in its debug file says);
@@ -9,20 +9,28 @@
 #   own DLLs), INSTALL.txt and the licence texts, and no debug file; the entry beside the
 #   package names the package's SHA-256 and the version.
 # usage: check-dll.sh DLL [VERSION [ZIP]]
-#        check-dll.sh      (both builds of scripts/test-windows.sh, with their packages)
+#        check-dll.sh      (every build of scripts/test-windows.sh there is, with its package)
 set -euo pipefail
 if [ $# -eq 0 ]; then
   root=$(cd "$(dirname "$0")/.." && pwd)
+  checked=0
   for build in "${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows}" \
-    "${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}"; do
-    zip=$(find "$build" -maxdepth 1 -name 'Velmoric-*-x*.zip' | head -n 1)
+    "${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}" \
+    "${VELMORIC_WINDOWS_ARM64_BUILD_DIR:-$root/build-windows-arm64}"; do
+    [ -d "$build" ] || continue
+    zip=$(find "$build" -maxdepth 1 -name 'Velmoric-*.zip' | head -n 1)
     if [ -z "$zip" ]; then
       echo "check-dll: no package in $build (run scripts/test-windows.sh)" >&2
       exit 1
     fi
-    version=$(basename "$zip" | sed 's/^Velmoric-\(.*\)-x[0-9]*\.zip$/\1/')
+    version=$(basename "$zip" | sed 's/^Velmoric-\(.*\)-[a-z0-9]*\.zip$/\1/')
     bash "$0" "$build/Velmoric.dll" "$version" "$zip"
+    checked=$((checked + 1))
   done
+  if [ $checked -eq 0 ]; then
+    echo "check-dll: no Windows build (run scripts/test-windows.sh)" >&2
+    exit 1
+  fi
   exit 0
 fi
 dll=$1
@@ -36,18 +44,29 @@ fail() {
   exit 1
 }
 
-format=$(x86_64-w64-mingw32-objdump -f "$dll" | sed -n 's/.*file format //p')
+# LLVM's tools read all three machines' files.
+llvm_bin=/usr/lib/llvm-22/bin
+[ -x "$llvm_bin/llvm-objdump" ] || fail "$llvm_bin/llvm-objdump is missing (Debian package llvm-22)"
+objdump=$llvm_bin/llvm-objdump
+format=$("$objdump" -f "$dll" | sed -n 's/.*file format //p')
 case $format in
-  pei-x86-64) triple=x86_64-w64-mingw32 ;;
-  pei-i386) triple=i686-w64-mingw32 ;;
-  *) fail "$dll is not a Windows DLL for x64 or x86 ($format)" ;;
+  coff-x86-64) machine=x64 ;;
+  coff-i386) machine=x86 ;;
+  coff-arm64) machine=arm64 ;;
+  *) fail "$dll is not a Windows DLL for x64, x86 or ARM64 ($format)" ;;
 esac
 echo "$(basename "$dll"): $format"
+if [ -n "$zip" ]; then
+  case $(basename "$zip") in
+    *-"$machine".zip) ;;
+    *) fail "$(basename "$zip") is not named for the $machine DLL it holds" ;;
+  esac
+fi
 
 # The binary itself: stripped, small, linked to its debug information.
 check_binary() {
   local binary=$1 sections
-  sections=$("$triple-objdump" -h "$binary")
+  sections=$("$objdump" -h "$binary")
   if grep -q ' \.debug_' <<<"$sections"; then fail "$binary carries debug information"; fi
   grep -q ' \.gnu_debuglink' <<<"$sections" || fail "$binary has no debug link"
   [ "$(stat -c %s "$binary")" -le $limit ] || fail "$binary is larger than 2 MB"
@@ -55,9 +74,10 @@ check_binary() {
 check_binary "$dll"
 [ -f "$dll.debug" ] || fail "no debug file $dll.debug"
 
-exports=$("$triple-objdump" -p "$dll" | awk '/\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
-  table && /^[ \t]*\[ *[0-9]+\]/ { print $NF; next } table && NF == 0 { table = 0 }' | sort)
-imports=$("$triple-objdump" -p "$dll" | awk '/DLL Name:/ { print $3 }' | sort)
+exports=$("$objdump" -p "$dll" | awk '/^Export Table:/ { table = 1; next }
+  table && /^ +[0-9]+ +0x[0-9a-f]+ +[^ ]+$/ { print $3; next } table && NF == 0 { table = 0 }' |
+  sort)
+imports=$("$objdump" -p "$dll" | awk '/DLL Name:/ { print $3 }' | sort)
 echo "exports:"; sed 's/^/  /' <<<"$exports"
 echo "imports:"; sed 's/^/  /' <<<"$imports"
 
@@ -67,10 +87,10 @@ if [ "$exports" != "$expected" ]; then
   fail "the exports are not exactly the eleven entry points"
 fi
 
-if [ "$triple" = i686-w64-mingw32 ]; then
+if [ "$machine" = x86 ]; then
   # On x86 a function's symbol tells its calling convention: _Name@N for __stdcall with N
   # bytes of arguments, _Name for cdecl. The host calls them so.
-  symbols=$("$triple-nm" "$dll.debug" | awk '$2 == "T" { print $3 }')
+  symbols=$("$llvm_bin/llvm-nm" "$dll.debug" | awk '$2 == "T" { print $3 }')
   for symbol in _GetLexerCount@0 _GetLexerName@12 _GetLexerStatusText@12 _GetLexerFactory@4 \
     _CreateLexer@4 _setInfo _getName _getFuncsArray _beNotified _messageProc _isUnicode; do
     grep -qx -- "$symbol" <<<"$symbols" || fail "no function $symbol: a calling convention is wrong"
@@ -78,16 +98,16 @@ if [ "$triple" = i686-w64-mingw32 ]; then
   echo "calling conventions: lexer library __stdcall, plug-in cdecl"
 fi
 
-# Windows' own DLLs; a runtime DLL of the compiler (libstdc++, libgcc, libwinpthread) would be
-# missing on the user's machine.
+# Windows' own DLLs, the UCRT's among them (Windows 10 and later ship it); a runtime DLL of the
+# compiler (libc++, libunwind) would be missing on the user's machine.
 check_imports() {
   local binary=$1 name
   while read -r name; do
     case "${name,,}" in
-      kernel32.dll|user32.dll|msvcrt.dll|advapi32.dll|shell32.dll|ntdll.dll|api-ms-win-*) ;;
+      kernel32.dll|user32.dll|advapi32.dll|shell32.dll|ntdll.dll|ucrtbase.dll|api-ms-win-*) ;;
       *) fail "$(basename "$binary") imports $name, which Windows does not ship" ;;
     esac
-  done < <("$triple-objdump" -p "$binary" | awk '/DLL Name:/ { print $3 }')
+  done < <("$objdump" -p "$binary" | awk '/DLL Name:/ { print $3 }')
 }
 check_imports "$dll"
 
@@ -101,8 +121,8 @@ if [ -n "$zip" ]; then
   contents=$(cmake -E tar tf "$zip" | sort)
   echo "$(basename "$zip"):"; sed 's/^/  /' <<<"$contents"
   for member in Velmoric.dll velmoric.exe INSTALL.txt LICENSE.txt rules.md licenses/Boost.txt \
-    licenses/tinyxml2.txt licenses/GCC-runtime.txt licenses/MinGW-w64-runtime-and-winpthreads.txt \
-    licenses/Scintilla.txt licenses/Lexilla.txt; do
+    licenses/tinyxml2.txt licenses/LLVM-runtime.txt licenses/MinGW-w64.txt \
+    licenses/MinGW-w64-runtime.txt licenses/Scintilla.txt licenses/Lexilla.txt; do
     grep -qx -- "$member" <<<"$contents" || fail "no $member in $zip"
   done
   if grep -q '\.debug$' <<<"$contents"; then fail "$zip carries a debug file"; fi

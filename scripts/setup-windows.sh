@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages and only when missing, what the Windows build and its tests
-# under Wine need, for x64 and x86, and fetches tinyxml2's source from Debian's source package;
-# prints the directory of that source last. (Scintilla's and Lexilla's come from
-# scripts/fetch-scite.sh, as for every build.)
+# Installs, from Debian's packages and only when missing, what the Windows builds and their
+# tests under Wine need, for x64 and x86 (scripts/setup-windows-arm64.sh adds ARM64's Wine);
+# builds, once per machine, the clang toolchain for the three Windows targets
+# (scripts/setup-clang-windows.sh) and fetches tinyxml2's source from Debian's source package.
+# (Scintilla's and Lexilla's come from scripts/fetch-scite.sh, as for every build.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
-  g++-mingw-w64-x86-64-posix
-  binutils-mingw-w64-x86-64
-  g++-mingw-w64-i686-posix
-  binutils-mingw-w64-i686
   wine
   wine64
   wine32:i386
@@ -34,6 +31,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386 &&
 fi
 
 "$root/scripts/install-packages.sh" setup-windows "${packages[@]}"
-
+# Its check runs the x64 and x86 programs it builds under the Wine installed above.
+"$root/scripts/setup-clang-windows.sh" >/dev/null
 # tinyxml2 for Windows is compiled from Debian's own source package, fetched once per clone.
-"$root/scripts/fetch-source.sh" tinyxml2 | tail -n 1
+"$root/scripts/fetch-source.sh" tinyxml2 >/dev/null

@@ -4,16 +4,18 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+# clang 22 (bookworm-security) builds everything, the Linux trees and the Windows release;
+# g++ brings the libstdc++ that it compiles against here.
 packages=(
   cmake
+  clang-22
+  libclang-rt-22-dev
   g++
   make
   libboost-regex1.81-dev
   libtinyxml2-dev
   libgtest-dev
   libbenchmark-dev
-  clang
-  libclang-rt-14-dev
   dpkg-dev
 )
 

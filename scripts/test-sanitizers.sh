@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the library, the substitute host and the whole test suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang) and runs every test; a leak or any sanitizer report fails.
+# UndefinedBehaviorSanitizer and runs every test; a leak or any sanitizer report fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_SANITIZE_BUILD_DIR:-$root/build-sanitize}
 "$root/scripts/setup.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-linux.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORIC_SANITIZE=ON \
   -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Windows builds: sets up, cross-compiles the DLL, its package and the Windows test programs
-# for each architecture given (x64, x86; default both), and runs them under Wine on a virtual
-# display, the x86 ones in a 32-bit Wine prefix of their own. Exits non-zero when any test fails.
+# The Windows builds: sets up, cross-compiles with clang the DLL, its package and the Windows
+# test programs for each architecture given (x64, x86; default both), and runs them under Wine
+# on a virtual display, the x86 ones in a 32-bit Wine prefix of their own. Exits non-zero when
+# any test fails.
 #
 #   scripts/test-windows.sh [x64] [x86]
 set -euo pipefail
@@ -9,7 +10,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 architectures=("$@")
 [ ${#architectures[@]} -gt 0 ] || architectures=(x64 x86)
 
-tinyxml2=$("$root/scripts/setup-windows.sh" | tail -n 1)
+"$root/scripts/setup-windows.sh"
+toolchain=$("$root/scripts/setup-clang-windows.sh" | tail -n 1)
+tinyxml2=$("$root/scripts/fetch-source.sh" tinyxml2 | tail -n 1)
 scite=$("$root/scripts/fetch-scite.sh")
 
 # Wine names Windows files in the Unix locale's encoding: without UTF-8 it cannot name every
@@ -20,15 +23,15 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 status=0
 for arch in "${architectures[@]}"; do
   case $arch in
-    x64) toolchain=mingw-w64-x86_64 build=${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows}
+    x64) triple=x86_64 build=${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows}
          wine_arch=win64 ;;
-    x86) toolchain=mingw-w64-i686 build=${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}
+    x86) triple=i686 build=${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}
          wine_arch=win32 ;;
     *) echo "test-windows: unknown architecture $arch (x64 or x86)" >&2; exit 2 ;;
   esac
   echo "test-windows: $arch in $build"
-  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" \
+  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-windows-$triple.cmake" \
+    -DVELMORIC_WINDOWS_TOOLCHAIN="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" \
     -DVELMORIC_SCITE_SOURCE="$scite" >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
 
