@@ -46,11 +46,12 @@ std::string WithoutColours(const std::string& text) {
   return std::regex_replace(text, sequence, "");
 }
 
-// text with every time measured ("compiled in 0.05 ms", "after 1.00 s") as "T ms" or "T s",
-// with the spaces before it as one: they vary from run to run, and so do their widths.
+// text with every time measured ("compiled in 0.05 ms", "after 1.00 s") as "T", with the spaces
+// before it as one: they vary from run to run, and so do their widths and their unit (a
+// compile of 900 ms on one machine takes 1.20 s on a slower one).
 std::string WithoutTimes(const std::string& text) {
   static const std::regex time(" *[0-9]+\\.[0-9]{2} (ms|s)\\b");
-  return std::regex_replace(text, time, " T $1");
+  return std::regex_replace(text, time, " T");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -64,7 +65,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Each case in tests/tools/cases is NAME.args (one argument per line, run in that directory),
-// NAME.expected (the exact output, its times as "T ms" or "T s"), NAME.status (the exit status)
+// NAME.expected (the exact output, its times as "T"), NAME.status (the exit status)
 // and, when the tool is to complain, NAME.stderr (the exact message, its times as in the
 // output). On Windows the tool colours only a
 // console, so through a pipe the terminal format is the expected text without its colours.
