@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The Windows builds: sets up, cross-compiles with clang the DLL, its package and the Windows
-# test programs for each architecture given (x64, x86; default both), and runs them under Wine
-# on a virtual display, the x86 ones in a 32-bit Wine prefix of their own. Exits non-zero when
+# test programs for each architecture given (x64, x86, arm64; default all three), and runs them
+# under Wine on a virtual display, each in a Wine prefix of its own: the x86 ones in a 32-bit
+# one, the ARM64 ones under the ARM64 Wine of scripts/run-windows-arm64.sh. Exits non-zero when
 # any test fails.
 #
-#   scripts/test-windows.sh [x64] [x86]
+#   scripts/test-windows.sh [x64] [x86] [arm64]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 architectures=("$@")
-[ ${#architectures[@]} -gt 0 ] || architectures=(x64 x86)
+[ ${#architectures[@]} -gt 0 ] || architectures=(x64 x86 arm64)
 
 "$root/scripts/setup-windows.sh"
 toolchain=$("$root/scripts/setup-clang-windows.sh" | tail -n 1)
@@ -22,28 +23,38 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 status=0
 for arch in "${architectures[@]}"; do
+  # wine: what runs one of this architecture's programs; server: what runs its wineserver;
+  # wrap: what the whole phase runs inside.
+  wine=wine server= wrap=() wine_arch=
   case $arch in
-    x64) triple=x86_64 build=${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows}
-         wine_arch=win64 ;;
+    x64) triple=x86_64 build=${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows} wine_arch=win64 ;;
     x86) triple=i686 build=${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}
-         wine_arch=win32 ;;
-    *) echo "test-windows: unknown architecture $arch (x64 or x86)" >&2; exit 2 ;;
+      wine_arch=win32 ;;
+    arm64) triple=aarch64 build=${VELMORIC_WINDOWS_ARM64_BUILD_DIR:-$root/build-windows-arm64}
+      VELMORIC_ARM64_WINE_ROOT=$("$root/scripts/setup-windows-arm64.sh" | tail -n 1)
+      export VELMORIC_ARM64_WINE_ROOT
+      wine=$root/scripts/run-windows-arm64.sh server=$wine
+      wrap=("$root/scripts/with-arm64-wine.sh") ;;
+    *) echo "test-windows: unknown architecture $arch (x64, x86 or arm64)" >&2; exit 2 ;;
   esac
   echo "test-windows: $arch in $build"
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-windows-$triple.cmake" \
-    -DVELMORIC_WINDOWS_TOOLCHAIN="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" \
-    -DVELMORIC_SCITE_SOURCE="$scite" >/dev/null
+    -DVELMORIC_WINDOWS_TOOLCHAIN="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" -DVELMORIC_SCITE_SOURCE="$scite" \
+    -DVELMORIC_WINE="$wine" >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
 
   # One Wine prefix per architecture, made once; a 32-bit Notepad++ runs in a 32-bit Windows.
-  export WINEPREFIX=$build/wineprefix WINEARCH=$wine_arch
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot --init >/dev/null 2>&1
-    wineserver -w
-  fi
+  export WINEPREFIX=$build/wineprefix
+  if [ -n "$wine_arch" ]; then export WINEARCH=$wine_arch; else unset WINEARCH; fi
   # Message boxes need a display. Wine's own processes end before the display does.
-  "$root/scripts/with-small-filesystem.sh" "$build/small-filesystem" \
-    xvfb-run -a bash -c 'status=0; ctest --test-dir "$1" --output-on-failure || status=$?;
-      wineserver -w; exit $status' _ "$build" || status=1
+  ${wrap[@]+"${wrap[@]}"} "$root/scripts/with-small-filesystem.sh" "$build/small-filesystem" \
+    xvfb-run -a bash -c 'build=$1 wine=$2 server=$3 status=0
+      if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        "$wine" wineboot --init >/dev/null 2>&1
+        ${server:+"$server"} wineserver -w
+      fi
+      ctest --test-dir "$build" --output-on-failure || status=$?
+      ${server:+"$server"} wineserver -w; exit $status' _ "$build" "$wine" "$server" || status=1
 done
 exit $status
