@@ -31,7 +31,7 @@ fail() {
   exit 1
 }
 
-baseline=3120f11 rounds=21 cpus= targets=()
+baseline=3120f11 rounds=21 cpus='' targets=()
 while [ $# -gt 0 ]; do
   case $1 in
     --baseline) baseline=${2:?--baseline needs a commit}; shift 2 ;;
@@ -147,8 +147,10 @@ for target in "${targets[@]}"; do
     with_target "$target" wineboot --init >/dev/null 2>&1
     with_target "$target" wineserver -w
   fi
-  with_target "$target" wineserver -p || fail "a Wine server runs in $prefix already (another" \
-    "run of this script?); WINEPREFIX=$prefix wineserver -k stops it"
+  # The server outlives this script's streams unless it is given others.
+  with_target "$target" wineserver -p </dev/null >/dev/null 2>"$work/stderr" ||
+    fail "no Wine server for $prefix: $(head -c 2000 "$work/stderr" | cat -v) (another run of" \
+      "this script? WINEPREFIX=$prefix wineserver -k stops its server)"
   servers+=("$prefix")
 done
 
@@ -212,6 +214,7 @@ time_pair() {
 }
 
 : >"$times"
+load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 echo "bench-compilers: $rounds rounds of ${targets[*]}${cpus:+, on processors $cpus}"
 for what in colour help; do
   for ((round = 0; round < rounds; ++round)); do
@@ -229,6 +232,8 @@ done
 changes=
 git -C "$root" diff --quiet HEAD -- || changes=" with uncommitted changes"
 echo
+echo "$(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1);" \
+  "load average $load_before before the rounds, $(cut -d ' ' -f 1-3 /proc/loadavg) after"
 echo "GCC: $short; clang: $(git -C "$root" rev-parse --short=12 HEAD)$changes;" \
   "$(stat -c %s "$script") bytes of script; seconds of wall-clock time"
 awk '
