@@ -283,7 +283,9 @@ step check-compile /usr/lib/llvm-22/bin/clang --config="$toolchain/aarch64-w64-m
 
 # The program runs as the tests run it: a prefix of its own made by wineboot, a virtual
 # display, a UTF-8 locale, and everything inside one set-up of binfmt_misc.
-export WINEPREFIX=$check/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+# A WINEARCH=win32 of the caller's (the x86 tests set it) would make a prefix that no ARM64
+# program runs in.
+export WINEPREFIX=$check/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
   LANG=C.UTF-8 LC_ALL=C.UTF-8 VELMORIC_ARM64_WINE_ROOT=$target
 run_check() {
   local run=$1/scripts/run-windows-arm64.sh check=$2 status=0

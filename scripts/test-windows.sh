@@ -26,6 +26,7 @@ for arch in "${architectures[@]}"; do
   # wine: what runs one of this architecture's programs; server: what runs its wineserver;
   # wrap: what the whole phase runs inside.
   wine=wine server= wrap=() wine_arch=
+  unset WINEARCH
   case $arch in
     x64) triple=x86_64 build=${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows} wine_arch=win64 ;;
     x86) triple=i686 build=${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}
@@ -46,7 +47,7 @@ for arch in "${architectures[@]}"; do
 
   # One Wine prefix per architecture, made once; a 32-bit Notepad++ runs in a 32-bit Windows.
   export WINEPREFIX=$build/wineprefix
-  if [ -n "$wine_arch" ]; then export WINEARCH=$wine_arch; else unset WINEARCH; fi
+  [ -z "$wine_arch" ] || export WINEARCH=$wine_arch
   # Message boxes need a display. Wine's own processes end before the display does.
   ${wrap[@]+"${wrap[@]}"} "$root/scripts/with-small-filesystem.sh" "$build/small-filesystem" \
     xvfb-run -a bash -c 'build=$1 wine=$2 server=$3 status=0
