@@ -53,13 +53,13 @@ mkdir -p "$work"
 
 # What the baseline needs beyond this tree's set-up: the GCC compilers it was built with.
 "$root/scripts/setup.sh"
-"$root/scripts/setup-windows.sh"
-"$root/scripts/install-packages.sh" bench-compilers g++ g++-mingw-w64-x86-64-posix \
-  g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-toolchain=$("$root/scripts/setup-clang-windows.sh" | tail -n 1)
 # Both builds compile the same third-party sources, this clone's: the baseline's versions of
 # them are checked by its own CMake files.
-tinyxml2=$("$root/scripts/fetch-source.sh" tinyxml2 | tail -n 1)
+folders=$("$root/scripts/setup-windows.sh" | tail -n 2)
+toolchain=$(sed -n 1p <<<"$folders")
+tinyxml2=$(sed -n 2p <<<"$folders")
+"$root/scripts/install-packages.sh" bench-compilers g++ g++-mingw-w64-x86-64-posix \
+  g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
 scite=$("$root/scripts/fetch-scite.sh")
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8

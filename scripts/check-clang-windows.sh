@@ -55,17 +55,15 @@ int main() {
 EOF
 expected="thrown 42 0.50"
 
-# What a program may import: a runtime DLL of the compiler would be missing on the user's
-# machine, and the UCRT comes with Windows 10 and later.
+# What a program may import: only Windows' own DLLs.
+# shellcheck source=windows-dlls.sh
+source "$(dirname "$0")/windows-dlls.sh"
 check_imports() {
   local binary=$1 name names
   names=$("$llvm_bin/llvm-objdump" -p "$binary" | awk '/DLL Name:/ { print $3 }')
   [ -n "$names" ] || fail "$binary imports nothing, not even KERNEL32.dll"
   while read -r name; do
-    case "${name,,}" in
-    kernel32.dll | user32.dll | advapi32.dll | shell32.dll | ntdll.dll | ucrtbase.dll | api-ms-win-*) ;;
-    *) fail "$(basename "$binary") imports $name, which Windows does not ship" ;;
-    esac
+    windows_ships_dll "$name" || fail "$(basename "$binary") imports $name, which Windows does not ship"
   done <<<"$names"
   echo "  imports: $(tr '\n' ' ' <<<"$names")"
 }

@@ -98,15 +98,13 @@ if [ "$machine" = x86 ]; then
   echo "calling conventions: lexer library __stdcall, plug-in cdecl"
 fi
 
-# Windows' own DLLs, the UCRT's among them (Windows 10 and later ship it); a runtime DLL of the
-# compiler (libc++, libunwind) would be missing on the user's machine.
+# Only Windows' own DLLs.
+# shellcheck source=windows-dlls.sh
+source "$(dirname "$0")/windows-dlls.sh"
 check_imports() {
   local binary=$1 name
   while read -r name; do
-    case "${name,,}" in
-      kernel32.dll|user32.dll|advapi32.dll|shell32.dll|ntdll.dll|ucrtbase.dll|api-ms-win-*) ;;
-      *) fail "$(basename "$binary") imports $name, which Windows does not ship" ;;
-    esac
+    windows_ships_dll "$name" || fail "$(basename "$binary") imports $name, which Windows does not ship"
   done < <("$objdump" -p "$binary" | awk '/DLL Name:/ { print $3 }')
 }
 check_imports "$dll"

@@ -3,6 +3,7 @@
 # tests under Wine need, for x64 and x86 (scripts/setup-windows-arm64.sh adds ARM64's Wine);
 # builds, once per machine, the clang toolchain for the three Windows targets
 # (scripts/setup-clang-windows.sh) and fetches tinyxml2's source from Debian's source package.
+# Prints the toolchain folder and then tinyxml2's source folder, as its last two lines.
 # (Scintilla's and Lexilla's come from scripts/fetch-scite.sh, as for every build.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +33,6 @@ fi
 
 "$root/scripts/install-packages.sh" setup-windows "${packages[@]}"
 # Its check runs the x64 and x86 programs it builds under the Wine installed above.
-"$root/scripts/setup-clang-windows.sh" >/dev/null
+"$root/scripts/setup-clang-windows.sh" | tail -n 1
 # tinyxml2 for Windows is compiled from Debian's own source package, fetched once per clone.
-"$root/scripts/fetch-source.sh" tinyxml2 >/dev/null
+"$root/scripts/fetch-source.sh" tinyxml2 | tail -n 1

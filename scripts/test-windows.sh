@@ -11,9 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 architectures=("$@")
 [ ${#architectures[@]} -gt 0 ] || architectures=(x64 x86 arm64)
 
-"$root/scripts/setup-windows.sh"
-toolchain=$("$root/scripts/setup-clang-windows.sh" | tail -n 1)
-tinyxml2=$("$root/scripts/fetch-source.sh" tinyxml2 | tail -n 1)
+folders=$("$root/scripts/setup-windows.sh" | tail -n 2)
+toolchain=$(sed -n 1p <<<"$folders")
+tinyxml2=$(sed -n 2p <<<"$folders")
 scite=$("$root/scripts/fetch-scite.sh")
 
 # Wine names Windows files in the Unix locale's encoding: without UTF-8 it cannot name every
