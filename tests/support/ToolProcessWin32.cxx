@@ -104,10 +104,20 @@ ToolRun RunProcess(const fs::path& tool, const fs::path& directory,
     startup.hStdError = err.get();
     PROCESS_INFORMATION process{};
     const ScopedEnvironment scoped(environment);
-    if (!CreateProcessW(tool.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        directory.c_str(), &startup, &process)) {
-      run.err =
-          "cannot start " + tool.u8string() + " (error " + std::to_string(GetLastError()) + ")";
+    // Wine answers ERROR_INTERNAL_ERROR when the new process died in Wine's own start-up,
+    // before any of the program ran (seen now and then in a fresh prefix on a busy machine):
+    // starting it again runs the program once, as asked.
+    constexpr int kStarts = 3;
+    bool started = false;
+    DWORD error = 0;
+    for (int start = 0; start < kStarts && !started; ++start) {
+      started = CreateProcessW(tool.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               directory.c_str(), &startup, &process);
+      error = started ? 0 : GetLastError();
+      if (error != ERROR_INTERNAL_ERROR) break;
+    }
+    if (!started) {
+      run.err = "cannot start " + tool.u8string() + " (error " + std::to_string(error) + ")";
       return run;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
