@@ -37,13 +37,14 @@ class MessageWatcher {
   ~MessageWatcher() = default;
 };
 
-// Light and dark defaults of the host's default background, 0x00BBGGRR.
 // The language the editor asks the library's lexer for, as Notepad++ takes it from the rule
 // document's Language and LexerType names.
 inline constexpr const char kLexerName[] = "Velmoric";
 
+// The host's default background in light and in dark mode, 0x00BBGGRR, as Notepad++ has them
+// out of the box.
 inline constexpr COLORREF kLightBackground = 0xFFFFFF;
-inline constexpr COLORREF kDarkBackground = 0x202020;
+inline constexpr COLORREF kDarkBackground = 0x3F3F3F;
 
 class SubstituteEditor {
  public:

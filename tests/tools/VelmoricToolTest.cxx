@@ -14,6 +14,10 @@
 
 #if !defined(_WIN32)
 #include <sys/stat.h>
+
+#include <optional>
+
+#include "tests/support/TerminalProcess.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -21,29 +25,10 @@ namespace fs = std::filesystem;
 namespace Velmoric {
 namespace {
 
-#if defined(_WIN32)
-constexpr bool kPipeTakesColours = false;
-#else
-constexpr bool kPipeTakesColours = true;
-#endif
-
 // Runs the tool in directory with args, with the environment variables of environment added.
 ToolRun RunTool(const fs::path& directory, const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& environment = {}) {
   return RunProcess(fs::u8path(VELMORIC_TOOL_PATH), directory, args, environment);
-}
-
-// Whether args ask for the terminal format, which carries colours.
-bool AsksForTerminalColours(const std::vector<std::string>& args) {
-  if (args.empty() || (args[0] != "colour" && args[0] != "color")) return false;
-  const auto format = std::find(args.begin(), args.end(), "--format");
-  return format == args.end() || (format + 1 != args.end() && format[1] == "ansi");
-}
-
-// text without its SGR escape sequences.
-std::string WithoutColours(const std::string& text) {
-  static const std::regex sequence("\x1b\\[[0-9;]*m");
-  return std::regex_replace(text, sequence, "");
 }
 
 // text with every time measured ("compiled in 0.05 ms", "after 1.00 s") as "T", with the spaces
@@ -67,8 +52,8 @@ std::vector<std::string> Lines(const std::string& text) {
 // Each case in tests/tools/cases is NAME.args (one argument per line, run in that directory),
 // NAME.expected (the exact output, its times as "T"), NAME.status (the exit status)
 // and, when the tool is to complain, NAME.stderr (the exact message, its times as in the
-// output). On Windows the tool colours only a
-// console, so through a pipe the terminal format is the expected text without its colours.
+// output); NAME.environment, when there is one, holds NAME=VALUE lines of variables set for
+// the run. The output goes to a file, as on every platform.
 TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
   const fs::path cases = VELMORIC_TOOL_CASES_DIR;
   std::vector<fs::path> argFiles;
@@ -82,16 +67,21 @@ TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
     base.replace_extension();
     SCOPED_TRACE(argFile.string());
     const std::vector<std::string> args = Lines(ReadBytes(argFile));
-    const ToolRun run = RunTool(cases, args);
+    std::vector<std::pair<std::string, std::string>> environment;
+    const fs::path environmentFile = base.string() + ".environment";
+    if (fs::exists(environmentFile)) {
+      for (const std::string& line : Lines(ReadBytes(environmentFile))) {
+        const size_t equals = line.find('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        environment.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+      }
+    }
+    const ToolRun run = RunTool(cases, args, environment);
     EXPECT_EQ(std::to_string(run.status) + "\n", ReadBytes(base.string() + ".status"));
     fs::path expected = base;
     expected += ".expected";
-    if (kPipeTakesColours || !AsksForTerminalColours(args)) {
-      const ExampleCase asCase{argFile, {}, expected, false};
-      EXPECT_TRUE(MatchesExpected(asCase, WithoutTimes(run.out)));
-    } else {
-      EXPECT_EQ(run.out, WithoutColours(ReadBytes(expected)));
-    }
+    const ExampleCase asCase{argFile, {}, expected, false};
+    EXPECT_TRUE(MatchesExpected(asCase, WithoutTimes(run.out)));
     const fs::path stderrFile = base.string() + ".stderr";
     EXPECT_EQ(WithoutTimes(run.err),
               fs::exists(stderrFile) ? ReadBytes(stderrFile) : std::string());
@@ -222,12 +212,42 @@ TEST(VelmoricToolTest, ProfileNamesTheCostlyRuleItsLineAndTheLimit) {
   }
 }
 
-TEST(VelmoricToolTest, NoColorLeavesPlainTextThatIsSafeToShow) {
-  const ToolRun run =
-      RunTool(VELMORIC_TOOL_CASES_DIR, {"colour", "escape.velmoric"}, {{"NO_COLOR", "1"}});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "if (a < b && c > \"d's\") x\xE2\x90\x9B[31m\n");  // ESC as its picture
+#if !defined(_WIN32)
+// A file or a pipe gets colours only when asked for them (the cases show it); a terminal gets
+// them unless NO_COLOR is set to something or --color says never. The expected outputs are
+// those of the cases.
+TEST(VelmoricToolTest, ATerminalGetsColoursUnlessNoColorOrNeverSaysOtherwise) {
+  const fs::path cases = VELMORIC_TOOL_CASES_DIR;
+  const std::string coloured = ReadBytes(cases / "ansi-colours.expected");
+  const std::string plain = ReadBytes(cases / "colour-auto-into-a-file.expected");
+  ASSERT_NE(coloured, plain);
+  const std::vector<std::string> dark = {"colour", "--dark", "escape.velmoric"};
+  const std::vector<std::string> never = {"colour", "--color", "never", "--dark",
+                                          "escape.velmoric"};
+  const std::vector<std::string> always = {"colour", "--colour", "always", "--dark",
+                                           "escape.velmoric"};
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> environment;
+    const std::string& expected;
+  } runs[] = {
+      {"auto", dark, {}, coloured},
+      {"auto, NO_COLOR set", dark, {{"NO_COLOR", "1"}}, plain},
+      {"auto, NO_COLOR empty", dark, {{"NO_COLOR", ""}}, coloured},
+      {"never", never, {}, plain},
+      {"always, NO_COLOR set", always, {{"NO_COLOR", "1"}}, coloured},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.what);
+    const std::optional<ToolRun> ran =
+        RunInTerminal(fs::u8path(VELMORIC_TOOL_PATH), cases, run.args, run.environment);
+    if (!ran) GTEST_SKIP() << "no pseudo-terminal to be had";
+    EXPECT_EQ(ran->status, 0) << ran->err;
+    EXPECT_EQ(ran->out, run.expected);
+  }
 }
+#endif
 
 }  // namespace
 }  // namespace Velmoric

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,12 +31,25 @@ constexpr std::chrono::seconds kDefaultTimeLimit(60);
 
 }  // namespace
 
-int RunColour(const std::vector<std::string>& args, bool colour, CommandIo& io) {
+int RunColour(const std::vector<std::string>& args,
+              const std::function<bool(ColourChoice)>& colours, CommandIo& io) {
   PluginOptions options;
   Format format = Format::ansi;
+  ColourChoice colourChoice = ColourChoice::automatic;
   std::string& error = io.error;
   const bool parsed = ParsePluginOptions(
       "colour", args, options, error, [&](const std::vector<std::string>& all, size_t& i) {
+        if (all[i] == "--color" || all[i] == "--colour") {
+          const std::string option = all[i];
+          const std::string* value = OptionValue(all, i, error);
+          if (!value) return true;
+          if (const std::optional<ColourChoice> choice = ParseColourChoice(*value)) {
+            colourChoice = *choice;
+          } else {
+            error = option + " needs auto, always or never, not " + *value;
+          }
+          return true;
+        }
         if (all[i] != "--format") return false;
         const std::string* value = OptionValue(all, i, error);
         if (!value) return true;
@@ -116,7 +131,7 @@ int RunColour(const std::vector<std::string>& args, bool colour, CommandIo& io) 
   const Palette palette = ReadPalette(run.rules, options.dark);
   switch (format) {
     case Format::ansi:
-      out = FormatAnsi(text, run.styles, palette, colour);
+      out = FormatAnsi(text, run.styles, palette, colours(colourChoice));
       break;
     case Format::html:
       out = FormatHtml(fs::u8path(options.script).filename().u8string(), text, run.styles, palette);
@@ -134,10 +149,15 @@ int RunColour(const std::vector<std::string>& args, bool colour, CommandIo& io) 
   return kExitOk;
 }
 
-int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,
+int RunColour(const std::vector<std::string>& args, bool terminal, std::string& out,
               std::string& error) {
   CommandIo io;
-  const int status = RunColour(args, colour, io);
+  const int status = RunColour(
+      args,
+      [terminal](ColourChoice choice) {
+        return choice == ColourChoice::always || (choice == ColourChoice::automatic && terminal);
+      },
+      io);
   out = std::move(io.out);
   error = std::move(io.error);
   return status;

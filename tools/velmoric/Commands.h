@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/velmoric/OutputChoice.h"
+
 namespace Velmoric {
 
 // Exit statuses.
@@ -48,15 +50,17 @@ struct CommandIo {
   bool streamFailed = false;
 };
 
-// colour: whether the terminal format may carry colours.
-int RunColour(const std::vector<std::string>& args, bool colour, CommandIo& io);
+// colour: colours tells whether the terminal format carries colours under the --color choice.
+int RunColour(const std::vector<std::string>& args,
+              const std::function<bool(ColourChoice)>& colours, CommandIo& io);
 int RunProfile(const std::vector<std::string>& args, CommandIo& io);
 int RunCheck(const std::vector<std::string>& args, CommandIo& io);
 int RunDefaultRules(const std::vector<std::string>& args, CommandIo& io);
 
 // A command run for its whole output, with nothing watched: for the tests and the fuzz
 // targets, which call the commands in their own process.
-int RunColour(const std::vector<std::string>& args, bool colour, std::string& out,
+// colour: terminal tells whether the output is a terminal that takes colours.
+int RunColour(const std::vector<std::string>& args, bool terminal, std::string& out,
               std::string& error);
 int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error);
 

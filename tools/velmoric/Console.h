@@ -6,27 +6,29 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/velmoric/OutputChoice.h"
+
 namespace Velmoric {
 
 class Console {
  public:
-  // Decides how output is shown: on Windows from the console's answers and NO_COLOR, turning
-  // escape sequences on for a console that can take them.
+  // Decides whether output goes to a console as text (Windows) or as bytes.
   Console();
   // Gives the console back the mode it had.
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // Whether terminal output may carry colours.
-  bool colour() const noexcept { return colour_; }
+  // Whether the terminal format carries colours under choice, with NO_COLOR read now; on
+  // Windows it turns escape sequences on for a console that can take them, unless the choice
+  // is to have none.
+  bool Colours(ColourChoice choice);
   // Writes UTF-8 text to standard output; false when it cannot.
   bool Write(const std::string& text);
   // Writes a UTF-8 message to standard error.
   void Error(const std::string& text);
 
  private:
-  bool colour_ = false;
 #if defined(_WIN32)
   bool outputIsConsole_ = false;
   bool restoreMode_ = false;

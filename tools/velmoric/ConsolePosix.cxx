@@ -1,5 +1,8 @@
-// Standard output and error as bytes; colours unless NO_COLOR is set, wherever the output goes,
-// so that a pager that shows them gets them too.
+// Standard output and error as bytes. A terminal takes escape sequences, so it answers as a
+// console that has them on; a file or a pipe is no console, and gets colours only when asked
+// for them.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,12 +10,20 @@
 
 namespace Velmoric {
 
-Console::Console() {
-  const char* noColour = std::getenv("NO_COLOR");
-  colour_ = !(noColour && *noColour);
-}
+Console::Console() = default;
 
 Console::~Console() = default;
+
+bool Console::Colours(ColourChoice choice) {
+  const ConsoleAnswers answers{[](uint32_t& mode) {
+                                 if (isatty(STDOUT_FILENO) != 1) return false;
+                                 mode = kVirtualTerminalProcessing;
+                                 return true;
+                               },
+                               [](uint32_t) { return false; }};
+  const char* noColour = std::getenv("NO_COLOR");
+  return ChooseColours(answers, choice, noColour && *noColour);
+}
 
 bool Console::Write(const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&

@@ -17,7 +17,7 @@ namespace Velmoric {
 
 namespace {
 
-bool IsConsole(HANDLE handle) {
+bool IsConsoleHandle(HANDLE handle) {
   DWORD mode = 0;
   return GetConsoleMode(handle, &mode) != 0;
 }
@@ -54,6 +54,10 @@ bool WriteBytes(std::FILE* stream, const std::string& text) {
 Console::Console() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
+  outputIsConsole_ = IsConsoleHandle(GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
+bool Console::Colours(ColourChoice choice) {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   const ConsoleAnswers answers{
       [output](uint32_t& mode) {
@@ -70,9 +74,7 @@ Console::Console() {
         return true;
       }};
   const char* noColour = std::getenv("NO_COLOR");
-  const OutputKind kind = ChooseOutput(answers, noColour && *noColour);
-  colour_ = kind == OutputKind::colouredConsole;
-  outputIsConsole_ = kind != OutputKind::bytes;
+  return ChooseColours(answers, choice, noColour && *noColour);
 }
 
 Console::~Console() {
@@ -86,7 +88,7 @@ bool Console::Write(const std::string& text) {
 
 void Console::Error(const std::string& text) {
   const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-  if (IsConsole(error)) {
+  if (IsConsoleHandle(error)) {
     WriteConsoleText(error, text);
   } else {
     WriteBytes(stderr, text);

@@ -23,17 +23,31 @@ void ForEachRun(const std::string& styles, size_t length, Visit visit) {
   }
 }
 
-std::string AnsiColours(const Rgb& foreground, const Rgb& background) {
-  char sequence[64];
-  std::snprintf(sequence, sizeof sequence, "\x1b[38;2;%d;%d;%dm\x1b[48;2;%d;%d;%dm", foreground.r,
-                foreground.g, foreground.b, background.r, background.g, background.b);
-  return sequence;
-}
-
 std::string HexColour(const Rgb& colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.r, colour.g, colour.b);
   return text;
+}
+
+// The colours and then bold (SGR 1), italic (3) and underline (4), those the style has.
+std::string AnsiLook(const Rgb& foreground, const Rgb& background, uint8_t fontStyle) {
+  char sequence[64];
+  std::snprintf(sequence, sizeof sequence, "\x1b[38;2;%d;%d;%dm\x1b[48;2;%d;%d;%dm", foreground.r,
+                foreground.g, foreground.b, background.r, background.g, background.b);
+  std::string look = sequence;
+  if ((fontStyle & kBold) != 0) look += "\x1b[1m";
+  if ((fontStyle & kItalic) != 0) look += "\x1b[3m";
+  if ((fontStyle & kUnderline) != 0) look += "\x1b[4m";
+  return look;
+}
+
+std::string CssLook(const Palette& palette, unsigned char style) {
+  std::string look = "color:" + HexColour(palette.ForegroundOf(style));
+  const uint8_t fontStyle = palette.fontStyle[style];
+  if ((fontStyle & kBold) != 0) look += ";font-weight:bold";
+  if ((fontStyle & kItalic) != 0) look += ";font-style:italic";
+  if ((fontStyle & kUnderline) != 0) look += ";text-decoration:underline";
+  return look;
 }
 
 constexpr const char* kReset = "\x1b[0m";
@@ -48,14 +62,15 @@ std::string FormatAnsi(const std::string& text, const std::string& styles, const
     return out;
   }
   ForEachRun(styles, text.size(), [&](size_t start, size_t end, unsigned char style) {
-    const std::string colours = AnsiColours(palette.ForegroundOf(style), palette.background);
-    // Colours end before each line feed, so that no background runs on to the line's end.
+    const std::string look =
+        AnsiLook(palette.ForegroundOf(style), palette.background, palette.fontStyle[style]);
+    // The look ends before each line feed, so that no background runs on to the line's end.
     size_t from = start;
     while (from < end) {
       const size_t lineFeed = text.find('\n', from);
       const size_t to = (lineFeed == std::string::npos || lineFeed >= end) ? end : lineFeed;
       if (to > from) {
-        out += colours;
+        out += look;
         AppendDisplayText(out, std::string_view(text).substr(from, to - from),
                           DisplayMode::terminal);
         out += kReset;
@@ -75,7 +90,7 @@ std::string FormatHtml(const std::string& title, const std::string& text, const 
          "; }\npre { margin: 0; padding: 1em; font: 14px/1.4 monospace; color: " +
          HexColour(palette.defaultForeground) + "; }\n</style>\n</head>\n<body>\n<pre>";
   ForEachRun(styles, text.size(), [&](size_t start, size_t end, unsigned char style) {
-    out += "<span style=\"color:" + HexColour(palette.ForegroundOf(style)) + "\">";
+    out += "<span style=\"" + CssLook(palette, style) + "\">";
     AppendDisplayText(out, std::string_view(text).substr(start, end - start), DisplayMode::html);
     out += "</span>";
   });

@@ -9,11 +9,13 @@
 namespace Velmoric {
 
 // text with each run of one style byte (styles holds one per byte) in its colours, as 24-bit
-// terminal colour sequences; with colour off, the text alone, made safe to show.
+// terminal colour sequences, and in bold, italic or underlined as its fontStyle says; with
+// colour off, the text alone, made safe to show.
 std::string FormatAnsi(const std::string& text, const std::string& styles, const Palette& palette,
                        bool colour);
 
-// A standalone HTML page titled title, the text in a <pre> with a coloured span per run.
+// A standalone HTML page titled title, the text in a <pre> with a span per run in its colour
+// and font style.
 std::string FormatHtml(const std::string& title, const std::string& text, const std::string& styles,
                        const Palette& palette);
 

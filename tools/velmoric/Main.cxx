@@ -16,7 +16,8 @@ namespace Velmoric {
 
 const char* const kUsage =
     "usage: velmoric colour [--dark] [--rules FILE] [--format ansi|html|styled|explain]\n"
-    "                       [--code-page N] [--library FILE] [--time-limit SECONDS] SCRIPT\n"
+    "                       [--color auto|always|never] [--code-page N] [--library FILE]\n"
+    "                       [--time-limit SECONDS] SCRIPT\n"
     "       velmoric profile [--dark] [--rules FILE] [--code-page N] [--library FILE]\n"
     "                        [--time-limit SECONDS] SCRIPT\n"
     "       velmoric check [--script SCRIPT] [--time-limit SECONDS] [RULES]\n"
@@ -29,12 +30,17 @@ const char* const kUsage =
     "           its last search started from: the editor shows its colours before that\n"
     "           search and none from there on, and the rules after it still apply; the exit\n"
     "           status stays as it is\n"
-    "  --dark        dark mode: the rules' darkStyle numbers on a dark background\n"
+    "  --dark        dark mode: the rules' darkStyle numbers on Notepad++'s dark background,\n"
+    "                3F3F3F\n"
     "  --rules FILE  copy FILE over the rule file first, as a hand edit would\n"
-    "  --format      ansi (default): 24-bit colours for a terminal (plain text when NO_COLOR\n"
-    "                is set); html: a standalone web page; styled: the script with {N} before\n"
+    "  --format      ansi (default): 24-bit colours for a terminal, in bold, italic or\n"
+    "                underlined as each style's fontStyle says; html: a standalone web page,\n"
+    "                in the same colours and font styles; styled: the script with {N} before\n"
     "                its first character and wherever the style changes; explain: each run\n"
     "                with its position, text, style and the rule that coloured it last\n"
+    "  --color WHEN  whether ansi carries colours: auto (default) only when standard output is\n"
+    "                a terminal and NO_COLOR is not set; always, into a pipe or a file too and\n"
+    "                whatever NO_COLOR says; never: plain text. --colour is the same\n"
     "  --code-page N the document's code page (default 65001, UTF-8; 932, 936, 949, 950 and\n"
     "                1361 are double-byte); ansi and html show the bytes as UTF-8\n"
     "  --library FILE  the plug-in library to run (default: the one built with this tool; on\n"
@@ -118,7 +124,8 @@ int Run(std::vector<std::string> args) {
   int status = kExitBadInput;
   try {
     if (command == "colour" || command == "color") {
-      status = RunColour(args, console.colour(), io);
+      status = RunColour(
+          args, [&console](ColourChoice choice) { return console.Colours(choice); }, io);
     } else if (command == "profile") {
       status = RunProfile(args, io);
     } else if (command == "check") {

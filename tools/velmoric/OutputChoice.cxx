@@ -1,19 +1,36 @@
-// The choice between bytes, a plain console and a coloured one.
+// The choice of colours for the terminal format.
 #include "tools/velmoric/OutputChoice.h"
 
 namespace Velmoric {
 
-OutputKind ChooseOutput(const ConsoleAnswers& console, bool noColour) {
-  uint32_t mode = 0;
-  if (!console.mode(mode)) return OutputKind::bytes;
-  if (noColour) return OutputKind::plainConsole;
-  if ((mode & kVirtualTerminalProcessing) != 0) return OutputKind::colouredConsole;
+namespace {
+
+// Whether the console takes escape sequences, once asked to when it does not yet.
+bool TakesEscapeSequences(const ConsoleAnswers& console, uint32_t mode) {
+  if ((mode & kVirtualTerminalProcessing) != 0) return true;
   // Consoles before Windows 10 refuse the flag and would show escape sequences as text; a
   // console that accepts it without keeping it is no better.
-  if (!console.setMode(mode | kVirtualTerminalProcessing)) return OutputKind::plainConsole;
+  if (!console.setMode(mode | kVirtualTerminalProcessing)) return false;
   uint32_t now = 0;
-  return console.mode(now) && (now & kVirtualTerminalProcessing) != 0 ? OutputKind::colouredConsole
-                                                                      : OutputKind::plainConsole;
+  return console.mode(now) && (now & kVirtualTerminalProcessing) != 0;
+}
+
+}  // namespace
+
+std::optional<ColourChoice> ParseColourChoice(const std::string& word) {
+  if (word == "auto") return ColourChoice::automatic;
+  if (word == "always") return ColourChoice::always;
+  if (word == "never") return ColourChoice::never;
+  return std::nullopt;
+}
+
+bool ChooseColours(const ConsoleAnswers& console, ColourChoice choice, bool noColour) {
+  if (choice == ColourChoice::never) return false;
+  if (choice == ColourChoice::automatic && noColour) return false;
+  uint32_t mode = 0;
+  if (!console.mode(mode)) return choice == ColourChoice::always;
+  const bool takes = TakesEscapeSequences(console, mode);
+  return takes || choice == ColourChoice::always;
 }
 
 }  // namespace Velmoric

@@ -3,6 +3,9 @@
 
 #include <tinyxml2.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -43,6 +46,18 @@ std::optional<Rgb> ParseColour(const char* text) {
              static_cast<uint8_t>(values[4] * 16 + values[5])};
 }
 
+// A decimal number whose bold, italic and underline bits the host sets on the style, read as
+// Windows reads a long (32 bits, a number beyond them as the nearest). The host sets none for a
+// negative number (its "not used") or for text that is no number.
+uint8_t ParseFontStyle(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  long long value = std::strtoll(text, &end, 10);
+  if (end == text || *end != '\0' || value < 0) return 0;
+  if (errno == ERANGE || value > INT32_MAX) value = INT32_MAX;
+  return static_cast<uint8_t>(value & (kBold | kItalic | kUnderline));
+}
+
 const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& rules) {
   const tinyxml2::XMLElement* root = rules.FirstChildElement();
   const tinyxml2::XMLElement* styles = root ? root->FirstChildElement("LexerStyles") : nullptr;
@@ -70,6 +85,9 @@ Palette ReadPalette(const tinyxml2::XMLDocument& rules, bool dark) {
     if (id < 0 || id > 255) continue;
     if (const std::optional<Rgb> colour = ParseColour(style->Attribute("fgColor"))) {
       palette.foreground[static_cast<size_t>(id)] = colour;
+    }
+    if (const char* fontStyle = style->Attribute("fontStyle")) {
+      palette.fontStyle[static_cast<size_t>(id)] = ParseFontStyle(fontStyle);
     }
   }
   return palette;

@@ -18,19 +18,25 @@ struct Rgb {
   uint8_t b = 0;
 };
 
+// The bits of a WordsStyle's fontStyle, as the host sums them.
+inline constexpr uint8_t kBold = 1;
+inline constexpr uint8_t kItalic = 2;
+inline constexpr uint8_t kUnderline = 4;
+
 struct Palette {
   Rgb background;
   Rgb defaultForeground;
   std::array<std::optional<Rgb>, 256> foreground;  // by style byte, from WordsStyle entries
+  std::array<uint8_t, 256> fontStyle{};            // by style byte: kBold, kItalic, kUnderline
 
   Rgb ForegroundOf(unsigned char style) const {
     return foreground[style] ? *foreground[style] : defaultForeground;
   }
 };
 
-// The host's colours: the fgColor of the WordsStyle entry with each styleID in the Velmoric
-// LexerType of rules, the default foreground for a style without an entry, on the host's
-// default background for the theme.
+// The host's colours: the fgColor and fontStyle of the WordsStyle entry with each styleID in
+// the Velmoric LexerType of rules, the default foreground for a style without an entry, on the
+// host's default background for the theme.
 Palette ReadPalette(const tinyxml2::XMLDocument& rules, bool dark);
 
 }  // namespace Velmoric
