@@ -31,12 +31,14 @@ ToolRun RunTool(const fs::path& directory, const std::vector<std::string>& args,
   return RunProcess(fs::u8path(VELMORIC_TOOL_PATH), directory, args, environment);
 }
 
-// text with every time measured ("compiled in 0.05 ms", "after 1.00 s") as "T", with the spaces
-// before it as one: they vary from run to run, and so do their widths and their unit (a
-// compile of 900 ms on one machine takes 1.20 s on a slower one).
+// text with every time measured ("compiled in 0.05 ms", "after 1.00 s") as "T", and every share
+// of one (profile's "45.0%") as "S", with the spaces before it as one: they vary from run to
+// run, and so do their widths and their unit (a compile of 900 ms on one machine takes 1.20 s
+// on a slower one).
 std::string WithoutTimes(const std::string& text) {
   static const std::regex time(" *[0-9]+\\.[0-9]{2} (ms|s)\\b");
-  return std::regex_replace(text, time, " T");
+  static const std::regex share(" *[0-9]+\\.[0-9]%");
+  return std::regex_replace(std::regex_replace(text, time, " T"), share, " S");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -50,9 +52,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Each case in tests/tools/cases is NAME.args (one argument per line, run in that directory),
-// NAME.expected (the exact output, its times as "T"), NAME.status (the exit status)
-// and, when the tool is to complain, NAME.stderr (the exact message, its times as in the
-// output); NAME.environment, when there is one, holds NAME=VALUE lines of variables set for
+// NAME.expected (the exact output, its times as "T" and its shares as "S"), NAME.status (the
+// exit status) and, when the tool is to complain, NAME.stderr (the exact message, its times as
+// in the output); NAME.environment, when there is one, holds NAME=VALUE lines of variables set for
 // the run. The output goes to a file, as on every platform.
 TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
   const fs::path cases = VELMORIC_TOOL_CASES_DIR;
@@ -156,10 +158,10 @@ std::pair<std::string, std::string> RowOf(const std::string& out, const std::str
   return {};
 }
 
-// profile's two tables: each rule's scan, written as it ends; and its share of all scans and
-// the bytes whose colour it decided, once every rule has run.
+// profile's two tables: each rule's scan, written as it ends; and whether it is costly, its share
+// of all scans and the bytes whose colour it decided, once every rule has run.
 const std::string kScans = "      scan  matches  rule";
-const std::string kShares = "   share  decided  rule";
+const std::string kShares = "costly  share  decided  rule";
 
 // Generated scripts whose slow rule, costly line and limit hit are known. What is asserted is
 // that knowledge, never a time or an order of times.
@@ -186,7 +188,7 @@ TEST(VelmoricToolTest, ProfileNamesTheCostlyRuleItsLineAndTheLimit) {
     const std::string scan = RowOf(run.out, kScans, "Token \"Function Calls\"").first;
     EXPECT_NE(scan.find(" 39 "), std::string::npos) << scan;  // every call but on line 3
     const auto [share, next] = RowOf(run.out, kShares, "Token \"Function Calls\"");
-    EXPECT_EQ(share.substr(0, 1), "*") << run.out;
+    EXPECT_EQ(share.substr(0, 6), "     *") << run.out;
     EXPECT_NE(next.find("costliest line alone: line 3,"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("the costliest: Token \"Function Calls\""), std::string::npos);
     EXPECT_NE(run.out.find("; 0 rules stopped at the limit\n"), std::string::npos);

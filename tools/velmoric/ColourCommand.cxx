@@ -29,16 +29,21 @@ enum class Format { ansi, html, styled, explain };
 // A whole pass that takes this long is taken for a rule that runs away.
 constexpr std::chrono::seconds kDefaultTimeLimit(60);
 
-}  // namespace
-
-int RunColour(const std::vector<std::string>& args,
-              const std::function<bool(ColourChoice)>& colours, CommandIo& io) {
+// colour, or with fixed the explain command: colour in that format, which takes no --format.
+int ColourScript(const char* command, std::optional<Format> fixed,
+                 const std::vector<std::string>& args,
+                 const std::function<bool(ColourChoice)>& colours, CommandIo& io) {
   PluginOptions options;
-  Format format = Format::ansi;
+  Format format = fixed.value_or(Format::ansi);
+  std::optional<LineStretch> lines;
   ColourChoice colourChoice = ColourChoice::automatic;
   std::string& error = io.error;
   const bool parsed = ParsePluginOptions(
-      "colour", args, options, error, [&](const std::vector<std::string>& all, size_t& i) {
+      command, args, options, error, [&](const std::vector<std::string>& all, size_t& i) {
+        if (fixed && (all[i] == "--format" || all[i] == "--color" || all[i] == "--colour")) {
+          return false;
+        }
+        if (ReadLineStretch(all, i, lines, error)) return true;
         if (all[i] == "--color" || all[i] == "--colour") {
           const std::string option = all[i];
           const std::string* value = OptionValue(all, i, error);
@@ -67,6 +72,10 @@ int RunColour(const std::vector<std::string>& args,
         return true;
       });
   if (!parsed) return kExitBadInput;
+  if (lines && format != Format::explain) {
+    error = "--line and --lines go with --format explain";
+    return kExitBadInput;
+  }
 
   PluginRun run;
   const int started = StartPlugin(options, run, error);
@@ -140,13 +149,22 @@ int RunColour(const std::vector<std::string>& args,
       out = FormatStyled(text, run.styles);
       break;
     case Format::explain:
-      if (!Explain(run.rules, options.dark, *run.document, text, run.styles, run.rulesName, out,
-                   error)) {
-        return kExitInternal;
-      }
-      break;
+      return Explain(run.rules, options.dark, *run.document, text, run.styles, run.rulesName, lines,
+                     out, error);
   }
   return kExitOk;
+}
+
+}  // namespace
+
+int RunColour(const std::vector<std::string>& args,
+              const std::function<bool(ColourChoice)>& colours, CommandIo& io) {
+  return ColourScript("colour", std::nullopt, args, colours, io);
+}
+
+int RunExplain(const std::vector<std::string>& args, CommandIo& io) {
+  return ColourScript(
+      "explain", Format::explain, args, [](ColourChoice) { return false; }, io);
 }
 
 int RunColour(const std::vector<std::string>& args, bool terminal, std::string& out,

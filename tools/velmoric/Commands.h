@@ -53,6 +53,8 @@ struct CommandIo {
 // colour: colours tells whether the terminal format carries colours under the --color choice.
 int RunColour(const std::vector<std::string>& args,
               const std::function<bool(ColourChoice)>& colours, CommandIo& io);
+// explain: colour --format explain, as a command of its own.
+int RunExplain(const std::vector<std::string>& args, CommandIo& io);
 int RunProfile(const std::vector<std::string>& args, CommandIo& io);
 int RunCheck(const std::vector<std::string>& args, CommandIo& io);
 int RunDefaultRules(const std::vector<std::string>& args, CommandIo& io);

@@ -3,111 +3,238 @@
 
 #include <tinyxml2.h>
 
-#include <cstring>
-#include <vector>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string_view>
+#include <utility>
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/RuleDocument.h"
+#include "tools/velmoric/Commands.h"
 #include "tools/velmoric/DisplayText.h"
+#include "tools/velmoric/PluginRun.h"
+#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/TextPlaces.h"
 
 namespace Velmoric {
 
 namespace {
 
-// For every byte, the rules that wrote it, in order.
-class History final : public StyleMapObserver {
+// The spans that the rules write inside the stretch asked about, cut at its ends, and the
+// rules that failed. A span is 24 bytes, where a list of writers for every byte of the script
+// took some 30 and an allocation each.
+class Spans final : public StyleMapObserver {
  public:
-  explicit History(size_t length) : writers_(length) {}
-  // A rule that writes a byte again (nested groups, or a match found a second time) changes
-  // nothing: it is listed once.
-  void SpanWritten(size_t rule, size_t position, size_t length) override {
-    for (size_t p = position; p < position + length; ++p) {
-      std::vector<size_t>& writers = writers_[p];
-      if (writers.empty() || writers.back() != rule) writers.push_back(rule);
-    }
-  }
-  void RuleFailed(size_t rule, RuleFailure failure, const char* message) override {
-    failures_.push_back({rule, failure, message});
-  }
-
-  const std::vector<size_t>& WritersOf(size_t position) const { return writers_[position]; }
+  struct Span {
+    size_t rule;
+    size_t begin;
+    size_t end;
+  };
   struct Failure {
     size_t rule;
     RuleFailure failure;
     std::string message;
   };
-  const std::vector<Failure>& failures() const { return failures_; }
+
+  Spans(size_t from, size_t to) : from_(from), to_(to) {}
+
+  void SpanWritten(size_t rule, size_t position, size_t length) override {
+    const size_t begin = std::max(position, from_);
+    const size_t end = std::min(position + length, to_);
+    if (begin < end) spans_.push_back({rule, begin, end});
+  }
+  void RuleFailed(size_t rule, RuleFailure failure, const char* message) override {
+    failures_.push_back({rule, failure, message});
+  }
+
+  const std::vector<Span>& spans() const noexcept { return spans_; }
+  const std::vector<Failure>& failures() const noexcept { return failures_; }
 
  private:
-  std::vector<std::vector<size_t>> writers_;
+  size_t from_;
+  size_t to_;
+  std::vector<Span> spans_;
   std::vector<Failure> failures_;
 };
 
-std::string Describe(const std::vector<size_t>& writers, const std::vector<TokenRule>& table) {
-  if (writers.empty()) return "no rule";
-  std::string text = DisplayLine(table[writers.back()].name);
-  if (writers.size() > 1) {
-    text += ", over ";
-    for (size_t i = 0; i + 1 < writers.size(); ++i) {
-      if (i > 0) text += ", ";
-      text += DisplayLine(table[writers[i]].name);
-    }
+// A longest run of characters of one style.
+struct Row {
+  size_t start;
+  size_t end;
+  size_t lastCharacter;  // where its last character starts
+  int32_t style;
+  std::vector<size_t> rules;  // every rule that wrote a byte the style is read from
+  bool unwritten = false;     // some character's style was written by no rule
+};
+
+// A line number: decimal digits, not 0. One with too many digits for size_t reads as the
+// largest, which is past every script's end.
+std::optional<size_t> LineNumber(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
   }
+  constexpr size_t kLargest = std::numeric_limits<size_t>::max();
+  size_t value = 0;
+  for (const char c : text) {
+    const size_t digit = static_cast<size_t>(c - '0');
+    value = value > (kLargest - digit) / 10 ? kLargest : value * 10 + digit;
+  }
+  if (value == 0) return std::nullopt;
+  return value;
+}
+
+std::string LinesText(const LineStretch& lines) {
+  return lines.first == lines.last
+             ? "line " + std::to_string(lines.first)
+             : "lines " + std::to_string(lines.first) + "-" + std::to_string(lines.last);
+}
+
+std::string Positions(const TextPlaces& places, const Row& row) {
+  std::string text = places.Of(row.start);
+  if (row.lastCharacter != row.start) text += "-" + places.Of(row.lastCharacter);
+  if (row.end - row.start == 1) return text + " (byte " + std::to_string(row.start) + ")";
+  return text + " (bytes " + std::to_string(row.start) + "-" + std::to_string(row.end - 1) + ")";
+}
+
+std::string Writers(const Row& row, const std::vector<TokenRule>& table) {
+  if (row.rules.empty()) return "no rule";
+  std::string text;
+  for (const size_t rule : row.rules) {
+    if (!text.empty()) text += ", ";
+    text += TokenLabel(table[rule].name);
+  }
+  if (row.unwritten) text += "; part of it no rule wrote";
   return text;
 }
 
 }  // namespace
 
-bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
-             const std::string& script, const std::string& styles, const std::string& rulesName,
-             std::string& out, std::string& error) {
+bool ReadLineStretch(const std::vector<std::string>& args, size_t& i,
+                     std::optional<LineStretch>& lines, std::string& error) {
+  const std::string option = args[i];
+  if (option != "--line" && option != "--lines") return false;
+  const std::string* value = OptionValue(args, i, error);
+  if (!value) return true;
+  if (lines) {
+    error = "--line and --lines ask about one stretch of lines: give one of them, once";
+    return true;
+  }
+  if (option == "--line") {
+    const std::optional<size_t> line = LineNumber(*value);
+    if (!line) {
+      error = "--line needs a line number from 1, not " + *value;
+      return true;
+    }
+    lines = LineStretch{*line, *line};
+    return true;
+  }
+  const size_t dash = value->find('-');
+  std::optional<size_t> first;
+  std::optional<size_t> last;
+  if (dash != std::string::npos) {
+    first = LineNumber(std::string_view(*value).substr(0, dash));
+    last = LineNumber(std::string_view(*value).substr(dash + 1));
+  }
+  if (!first || !last || *first > *last) {
+    error = "--lines needs N-M, line numbers from 1 with N no greater than M, not " + *value;
+    return true;
+  }
+  lines = LineStretch{*first, *last};
+  return true;
+}
+
+int Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
+            const std::string& script, const std::string& styles, const std::string& rulesName,
+            const std::optional<LineStretch>& lines, std::string& out, std::string& error) {
+  const TextPlaces places(document);
+  size_t from = 0;
+  size_t to = script.size();
+  if (lines) {
+    if (lines->last > places.LineCount()) {
+      const size_t count = places.LineCount();
+      error = LinesText(*lines) + (lines->first == lines->last ? " is" : " reach") +
+              " past the end of the script, which has " + std::to_string(count) +
+              (count == 1 ? " line" : " lines");
+      return kExitBadInput;
+    }
+    from = places.LineStart(lines->first);
+    to = places.LineEnd(lines->last);
+  }
+
   const std::string text(script.c_str());  // the rules see the text up to its first zero byte
   const tinyxml2::XMLElement* rulesElement = FindRulesElement(rules);
   std::vector<const tinyxml2::XMLElement*> elements;
   const std::vector<TokenRule> table = ReadRuleTable(rulesElement, dark, &elements);
-  History history(script.size());
+  Spans spans(from, to);
   const StyleMap map =
-      ComputeStyleMap(rulesElement, dark, static_cast<int32_t>(script.size()), text, &history);
+      ComputeStyleMap(rulesElement, dark, static_cast<int32_t>(script.size()), text, &spans);
 
-  // One row per run of characters that share their style and the history of their last byte.
-  struct Row {
-    size_t start;
-    size_t end;
-    int32_t style;
-    std::string who;
-  };
+  // How many spans cover each byte of the stretch, as a running sum of their ends: a
+  // character that none covers was written by no rule.
+  std::vector<int32_t> depth(to - from + 1, 0);
+  for (const Spans::Span& span : spans.spans()) {
+    ++depth[span.begin - from];
+    --depth[span.end - from];
+  }
+  // Where each byte's character ends, so that a span counts only where it wrote the byte the
+  // editor reads the character's style from: its last.
+  std::vector<uint32_t> characterEnd(to - from, 0);
+
   std::vector<Row> rows;
-  for (size_t position = 0; position < script.size();) {
+  int32_t covering = 0;
+  size_t summed = from;  // depth is summed up to here
+  for (size_t position = from; position < to;) {
     Sci_Position width = 1;
     document.Access()->GetCharacterAndWidth(static_cast<Sci_Position>(position), &width);
-    const size_t last = position + static_cast<size_t>(width) - 1;
+    const size_t end =
+        std::min(to, position + static_cast<size_t>(std::max<Sci_Position>(width, 1)));
+    const size_t last = end - 1;
     const int32_t style = map.StyleOfByte(last);
     const unsigned char shown = static_cast<unsigned char>(styles[position]);
     if (static_cast<unsigned char>(style & 0xFF) != shown) {
       error = "the plug-in styled byte " + std::to_string(position) + " with " +
               std::to_string(shown) + ", the rules give " + std::to_string(style);
-      return false;
+      return kExitInternal;
     }
-    std::string who = Describe(history.WritersOf(last), table);
-    if (!rows.empty() && rows.back().style == style && rows.back().who == who) {
-      rows.back().end = last + 1;
+    std::fill(characterEnd.begin() + static_cast<std::ptrdiff_t>(position - from),
+              characterEnd.begin() + static_cast<std::ptrdiff_t>(end - from),
+              static_cast<uint32_t>(end - from));
+    for (; summed <= last; ++summed) covering += depth[summed - from];
+    if (rows.empty() || rows.back().style != style) {
+      rows.push_back({position, end, position, style, {}, false});
     } else {
-      rows.push_back({position, last + 1, style, std::move(who)});
+      rows.back().end = end;
+      rows.back().lastCharacter = position;
     }
-    position = last + 1;
+    if (covering == 0) rows.back().unwritten = true;
+    position = end;
   }
 
-  for (const Row& row : rows) {
-    std::string line = std::to_string(row.start);
-    if (row.end - row.start > 1) line += "-" + std::to_string(row.end - 1);
+  // Each span's rule goes to every row where the span wrote the last byte of a character.
+  for (const Spans::Span& span : spans.spans()) {
+    auto row = std::upper_bound(rows.begin(), rows.end(), span.begin,
+                                [](size_t position, const Row& r) { return position < r.start; });
+    for (--row; row != rows.end() && row->start < span.end; ++row) {
+      const size_t at = std::max(row->start, span.begin);
+      if (from + characterEnd[at - from] - 1 >= span.end) break;
+      if (row->rules.empty() || row->rules.back() != span.rule) row->rules.push_back(span.rule);
+    }
+  }
+
+  for (Row& row : rows) {
+    std::sort(row.rules.begin(), row.rules.end(), std::greater<size_t>());
+    row.rules.erase(std::unique(row.rules.begin(), row.rules.end()), row.rules.end());
+    std::string line = Positions(places, row);
     line += " " + QuotedText(std::string_view(script).substr(row.start, row.end - row.start));
     line += " style " + std::to_string(row.style);
     if ((row.style & 0xFF) != row.style) {
       line += " (" + std::to_string(row.style & 0xFF) + " in the editor)";
     }
-    out += line + ": " + row.who + "\n";
+    out += line + ": " + Writers(row, table) + "\n";
   }
-  for (const History::Failure& failure : history.failures()) {
+  for (const Spans::Failure& failure : spans.failures()) {
     out += DisplayLine(rulesName) + ":" + std::to_string(elements[failure.rule]->GetLineNum()) +
            ": rule \"" + DisplayLine(table[failure.rule].name) + "\" " +
            (failure.failure == RuleFailure::patternRefused
@@ -115,7 +242,7 @@ bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument
                 : "stopped at the regex library's limit: ") +
            DisplayLine(failure.message) + "\n";
   }
-  return true;
+  return kExitOk;
 }
 
 }  // namespace Velmoric

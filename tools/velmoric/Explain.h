@@ -2,7 +2,10 @@
 #ifndef VELMORIC_TOOLS_EXPLAIN_H
 #define VELMORIC_TOOLS_EXPLAIN_H
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/EditorDocument.h"
 
@@ -12,15 +15,31 @@ class XMLDocument;
 
 namespace Velmoric {
 
-// For each run of characters with one style and one history: its byte positions, its text,
-// its style and the rule that wrote it last, with the rules it overwrote; then the rules that
-// the regex library refused or stopped. script is document's text and styles the styles the
-// plug-in gave it, one per byte; document tells the widths of its characters. The explanation
-// is computed from rules and must agree with styles. On disagreement returns false and sets
-// error.
-bool Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
-             const std::string& script, const std::string& styles, const std::string& rulesName,
-             std::string& out, std::string& error);
+// The lines explain is asked about, from first to last, counted from 1 as the editor counts
+// them.
+struct LineStretch {
+  size_t first = 1;
+  size_t last = 1;
+};
+
+// Reads --line N or --lines N-M at args[i] into lines, moving i past its value. False when
+// args[i] is neither option; true, with error set, for a value that is not a stretch of lines
+// or a second stretch.
+bool ReadLineStretch(const std::vector<std::string>& args, size_t& i,
+                     std::optional<LineStretch>& lines, std::string& error);
+
+// One row for each longest run of characters that show one style: its line:column and byte
+// positions, its text, its style and every rule that wrote it, the last one to run first; then
+// the rules that the regex library refused or stopped. With lines, only the rows of those
+// lines, cut at their ends. script is document's text and styles the styles the plug-in gave
+// it, one per byte; document tells the widths of its characters and where its lines end. The
+// explanation is computed from rules and must agree with styles.
+//
+// Returns kExitOk; kExitBadInput, with error set, when lines reach past the script's last line;
+// kExitInternal, with error set, when the explanation disagrees with styles.
+int Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
+            const std::string& script, const std::string& styles, const std::string& rulesName,
+            const std::optional<LineStretch>& lines, std::string& out, std::string& error);
 
 }  // namespace Velmoric
 

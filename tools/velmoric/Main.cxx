@@ -18,6 +18,8 @@ const char* const kUsage =
     "usage: velmoric colour [--dark] [--rules FILE] [--format ansi|html|styled|explain]\n"
     "                       [--color auto|always|never] [--code-page N] [--library FILE]\n"
     "                       [--time-limit SECONDS] SCRIPT\n"
+    "       velmoric explain [--dark] [--rules FILE] [--code-page N] [--library FILE]\n"
+    "                        [--time-limit SECONDS] [--line N | --lines N-M] SCRIPT\n"
     "       velmoric profile [--dark] [--rules FILE] [--code-page N] [--library FILE]\n"
     "                        [--time-limit SECONDS] SCRIPT\n"
     "       velmoric check [--script SCRIPT] [--time-limit SECONDS] [RULES]\n"
@@ -36,8 +38,8 @@ const char* const kUsage =
     "  --format      ansi (default): 24-bit colours for a terminal, in bold, italic or\n"
     "                underlined as each style's fontStyle says; html: a standalone web page,\n"
     "                in the same colours and font styles; styled: the script with {N} before\n"
-    "                its first character and wherever the style changes; explain: each run\n"
-    "                with its position, text, style and the rule that coloured it last\n"
+    "                its first character and wherever the style changes; explain: what the\n"
+    "                explain command prints, with its --line and --lines\n"
     "  --color WHEN  whether ansi carries colours: auto (default) only when standard output is\n"
     "                a terminal and NO_COLOR is not set; always, into a pipe or a file too and\n"
     "                whatever NO_COLOR says; never: plain text. --colour is the same\n"
@@ -49,11 +51,23 @@ const char* const kUsage =
     "                past it, a rule runs away and Notepad++ would freeze on SCRIPT: colour\n"
     "                says so, names the rule that its own scans beside the pass are still\n"
     "                in, and exits with status 5\n"
+    "explain    why SCRIPT has its colours, from the same run as colour's: one row for each\n"
+    "           longest stretch of characters in one style, with the line:column of its\n"
+    "           first and last character (lines and columns from 1, one column for each\n"
+    "           character in the code page), its bytes (from 0), its text, its style and\n"
+    "           every rule that wrote it, the last to run first (no rule: style 0, which no\n"
+    "           rule wrote); then the rules that the regex library refused or stopped.\n"
+    "           Takes colour's options but --format and --color, and:\n"
+    "  --line N      only the rows of line N, cut at its ends\n"
+    "  --lines N-M   only the rows of lines N to M. A line past the end of SCRIPT is a bad\n"
+    "                option; the message says how many lines SCRIPT has\n"
     "profile    times every rule's scan of SCRIPT as the plug-in's pass runs it, then colours\n"
-    "           SCRIPT as colour does. Each rule's line comes as soon as its scan ends: its\n"
-    "           time, its matches, whether it stopped at the regex library's limit; once\n"
-    "           every rule has run, its share of all scans, the bytes whose colour it\n"
-    "           decided last, and for a costly rule (marked *) its longest search and the\n"
+    "           SCRIPT as colour does. Each rule's line comes as soon as its scan ends (scan:\n"
+    "           its time; matches; whether it stopped at the regex library's limit). Once\n"
+    "           every rule has run, a second table: costly, a * for a rule that takes at\n"
+    "           least 10 % of all scans and at least 5 ms; share, of all scans; decided, the\n"
+    "           bytes whose colour the rule wrote last, which no later rule overwrote (0: the\n"
+    "           rule shows nowhere in SCRIPT). A costly rule gets its longest search and the\n"
     "           line that costs most on its own. The first command to run when Notepad++ is\n"
     "           slow on a file. velmoric.exe of the x86 package reports what the 32-bit\n"
     "           Notepad++ gets: its limit differs\n"
@@ -126,6 +140,8 @@ int Run(std::vector<std::string> args) {
     if (command == "colour" || command == "color") {
       status = RunColour(
           args, [&console](ColourChoice choice) { return console.Colours(choice); }, io);
+    } else if (command == "explain") {
+      status = RunExplain(args, io);
     } else if (command == "profile") {
       status = RunProfile(args, io);
     } else if (command == "check") {

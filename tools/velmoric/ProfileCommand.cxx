@@ -31,9 +31,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A rule whose scans take this share of all scans is marked as costly, and its costliest line
-// is looked for.
+// A rule whose scans take this share of all scans, and this long, is marked as costly, and its
+// costliest line is looked for. The time keeps a rule of a small script, where every share is
+// noise, from being marked: a rule that costs less cannot slow the editor down.
 constexpr double kCostlyShare = 0.10;
+constexpr std::chrono::milliseconds kCostlyTime(5);
 constexpr size_t kNoRule = std::numeric_limits<size_t>::max();
 // One rule's compile or scan that takes this long is taken for a rule that runs away.
 constexpr std::chrono::seconds kDefaultTimeLimit(30);
@@ -340,12 +342,12 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
     return all.count() > 0 ? double(profile.scan.count()) / double(all.count()) : 0.0;
   };
 
-  io.out += "   share  decided  rule\n";
+  io.out += "costly  share  decided  rule\n";
   for (size_t i = 0; i < table.size(); ++i) {
     const RuleProfile& profile = profiles[i];
-    const bool costly = share(profile) >= kCostlyShare;
+    const bool costly = share(profile) >= kCostlyShare && profile.scan >= kCostlyTime;
     char row[64];
-    std::snprintf(row, sizeof row, "%s %s %8zu  ", costly ? "*" : " ",
+    std::snprintf(row, sizeof row, "%6s %s %8zu  ", costly ? "*" : "",
                   Percent(share(profile), 5).c_str(), profile.decided);
     io.out += row + table[i].label + "\n";
     if (costly && profile.longest.count() > 0) {
