@@ -74,7 +74,8 @@ TEST_F(ToolFailureTest, ColourSaysThatThePassStoppedAndWhereTheMemoryRanOut) {
 
 // check reads the rules as a pass does and, with --script, says when the pass cannot colour
 // the script at all: in the 32-bit Notepad++, a script of some 200 MiB leaves no room for the
-// style map. The rules' own lines stay, and no scan is tried.
+// style map. The rules' own lines stay (with --verbose, which shows every rule), and no scan is
+// tried.
 TEST_F(ToolFailureTest, CheckNamesWhatRanOutOfMemory) {
   struct Case {
     const char* what;
@@ -86,11 +87,12 @@ TEST_F(ToolFailureTest, CheckNamesWhatRanOutOfMemory) {
   const std::string simpleRules = Path("simple.xml", RuleDocument(Token("[a-z]+", 1, 2)));
   const Case cases[] = {
       {"a compile",
-       {LongPatternRules()},
-       ":4: Token \"Long\": compiling the pattern ran out of memory\n"},
+       {"--verbose", LongPatternRules()},
+       ":4: fault: Token \"Long\": compiling the pattern ran out of memory\n"},
       {"the style map of a large script",
-       {"--script", Path("large.velmoric", large), simpleRules},
-       "large.velmoric: the lex pass cannot colour it: it runs out of memory before any rule "
+       {"--verbose", "--script", Path("large.velmoric", large), simpleRules},
+       "large.velmoric: fault: the lex pass cannot colour it: it runs out of memory before any "
+       "rule "
        "runs (the style map takes 4 bytes for every byte of the script, the map of its writers "
        "1 to 4 more); no rule's scan of it is tried\n"},
   };
