@@ -86,9 +86,7 @@ std::optional<size_t> LineNumber(std::string_view text) {
 }
 
 std::string LinesText(const LineStretch& lines) {
-  return lines.first == lines.last
-             ? "line " + std::to_string(lines.first)
-             : "lines " + std::to_string(lines.first) + "-" + std::to_string(lines.last);
+  return (lines.first == lines.last ? "line " : "lines ") + lines.asked;
 }
 
 std::string Positions(const TextPlaces& places, const Row& row) {
@@ -127,7 +125,7 @@ bool ReadLineStretch(const std::vector<std::string>& args, size_t& i,
       error = "--line needs a line number from 1, not " + *value;
       return true;
     }
-    lines = LineStretch{*line, *line};
+    lines = LineStretch{*line, *line, *value};
     return true;
   }
   const size_t dash = value->find('-');
@@ -141,7 +139,7 @@ bool ReadLineStretch(const std::vector<std::string>& args, size_t& i,
     error = "--lines needs N-M, line numbers from 1 with N no greater than M, not " + *value;
     return true;
   }
-  lines = LineStretch{*first, *last};
+  lines = LineStretch{*first, *last, *value};
   return true;
 }
 

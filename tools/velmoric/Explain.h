@@ -20,6 +20,7 @@ namespace Velmoric {
 struct LineStretch {
   size_t first = 1;
   size_t last = 1;
+  std::string asked;  // as the option gave it, for a message
 };
 
 // Reads --line N or --lines N-M at args[i] into lines, moving i past its value. False when
