@@ -4,37 +4,12 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
-#include <cstring>
-#include <string_view>
 
 #include "tools/velmoric/DisplayText.h"
 
 namespace Velmoric {
 
 namespace {
-
-// The LexerType whose style entries Notepad++ uses for Velmoric documents.
-constexpr const char kLanguageName[] = "Velmoric";
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// RRGGBB, as the host writes colours; anything else is no colour.
-std::optional<Rgb> ParseColour(const char* text) {
-  if (!text || std::strlen(text) != 6) return std::nullopt;
-  int values[6];
-  for (int i = 0; i < 6; ++i) {
-    values[i] = HexDigit(text[i]);
-    if (values[i] < 0) return std::nullopt;
-  }
-  return Rgb{static_cast<uint8_t>(values[0] * 16 + values[1]),
-             static_cast<uint8_t>(values[2] * 16 + values[3]),
-             static_cast<uint8_t>(values[4] * 16 + values[5])};
-}
 
 std::string Hex(Rgb colour) {
   char text[8];
@@ -84,18 +59,6 @@ constexpr Predefined kPredefined[] = {
      ", and the background the plug-in sets"},
 };
 constexpr int kFirstPredefined = 32;
-
-const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& document) {
-  const tinyxml2::XMLElement* root = document.FirstChildElement();
-  const tinyxml2::XMLElement* styles = root ? root->FirstChildElement("LexerStyles") : nullptr;
-  if (!styles) return nullptr;
-  for (auto* type = styles->FirstChildElement("LexerType"); type;
-       type = type->NextSiblingElement("LexerType")) {
-    const char* name = type->Attribute("name");
-    if (name && std::string_view(name) == kLanguageName) return type;
-  }
-  return nullptr;
-}
 
 std::string EntryLabel(const StyleEntry& entry) {
   return (entry.name.empty() ? std::string("its WordsStyle")

@@ -33,19 +33,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-// RRGGBB, as the host writes colours; anything else is no colour.
-std::optional<Rgb> ParseColour(const char* text) {
-  if (!text || std::strlen(text) != 6) return std::nullopt;
-  int values[6];
-  for (int i = 0; i < 6; ++i) {
-    values[i] = HexDigit(text[i]);
-    if (values[i] < 0) return std::nullopt;
-  }
-  return Rgb{static_cast<uint8_t>(values[0] * 16 + values[1]),
-             static_cast<uint8_t>(values[2] * 16 + values[3]),
-             static_cast<uint8_t>(values[4] * 16 + values[5])};
-}
-
 // A decimal number whose bold, italic and underline bits the host sets on the style, read as
 // Windows reads a long (32 bits, a number beyond them as the nearest). The host sets none for a
 // negative number (its "not used") or for text that is no number.
@@ -56,6 +43,20 @@ uint8_t ParseFontStyle(const char* text) {
   if (end == text || *end != '\0' || value < 0) return 0;
   if (errno == ERANGE || value > INT32_MAX) value = INT32_MAX;
   return static_cast<uint8_t>(value & (kBold | kItalic | kUnderline));
+}
+
+}  // namespace
+
+std::optional<Rgb> ParseColour(const char* text) {
+  if (!text || std::strlen(text) != 6) return std::nullopt;
+  int values[6];
+  for (int i = 0; i < 6; ++i) {
+    values[i] = HexDigit(text[i]);
+    if (values[i] < 0) return std::nullopt;
+  }
+  return Rgb{static_cast<uint8_t>(values[0] * 16 + values[1]),
+             static_cast<uint8_t>(values[2] * 16 + values[3]),
+             static_cast<uint8_t>(values[4] * 16 + values[5])};
 }
 
 const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& rules) {
@@ -69,8 +70,6 @@ const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& rules) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 Palette ReadPalette(const tinyxml2::XMLDocument& rules, bool dark) {
   Palette palette;

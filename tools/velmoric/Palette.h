@@ -8,7 +8,8 @@
 
 namespace tinyxml2 {
 class XMLDocument;
-}
+class XMLElement;
+}  // namespace tinyxml2
 
 namespace Velmoric {
 
@@ -33,6 +34,13 @@ struct Palette {
     return foreground[style] ? *foreground[style] : defaultForeground;
   }
 };
+
+// RRGGBB, as the host writes colours; anything else is no colour.
+std::optional<Rgb> ParseColour(const char* text);
+
+// The LexerType of rules whose WordsStyle entries the host uses for Velmoric documents; null
+// without one.
+const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& rules);
 
 // The host's colours: the fgColor and fontStyle of the WordsStyle entry with each styleID in
 // the Velmoric LexerType of rules, the default foreground for a style without an entry, on the
