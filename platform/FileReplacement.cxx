@@ -35,10 +35,14 @@ bool WriteAndClose(FileCalls& calls, FileCalls::Handle handle, std::string_view 
 }  // namespace
 
 bool ReplaceFile(const WideString& path, std::string_view bytes, FileCalls& calls) {
+  return ReplaceFile(ToNativeName(path), bytes, calls);
+}
+
+bool ReplaceFile(const NativeName& path, std::string_view bytes, FileCalls& calls) {
   // Every name is built before anything is created, so that running out of memory leaves no
   // new file behind.
   NativeName target;
-  if (calls.Target(ToNativeName(path), target) == TargetState::refused) return false;
+  if (calls.Target(path, target) == TargetState::refused) return false;
   NativeName fresh = target;
   for (const char c : std::string_view(".new")) fresh += NativeName::value_type(c);
 

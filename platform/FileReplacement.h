@@ -63,6 +63,10 @@ NativeName ToNativeName(const WideString& path);
 // makes the replacement fail.
 bool ReplaceFile(const WideString& path, std::string_view bytes,
                  FileCalls& calls = SystemFileCalls());
+// The same for a path in the system's own form, which names any file the system has (elsewhere
+// than on Windows a backslash is part of a name).
+bool ReplaceFile(const NativeName& path, std::string_view bytes,
+                 FileCalls& calls = SystemFileCalls());
 
 // The same, with text in text mode: every line feed stored as a carriage return and a line
 // feed, on every system.

@@ -58,6 +58,8 @@ int RunExplain(const std::vector<std::string>& args, CommandIo& io);
 int RunProfile(const std::vector<std::string>& args, CommandIo& io);
 int RunCheck(const std::vector<std::string>& args, CommandIo& io);
 int RunDefaultRules(const std::vector<std::string>& args, CommandIo& io);
+// test: the golden tests of rule files; exit status 1 when a result differs or is missing.
+int RunTest(const std::vector<std::string>& args, CommandIo& io);
 
 // A command run for its whole output, with nothing watched: for the tests and the fuzz
 // targets, which call the commands in their own process.

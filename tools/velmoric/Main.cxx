@@ -23,6 +23,8 @@ const char* const kUsage =
     "       velmoric profile [--dark] [--rules FILE] [--code-page N] [--library FILE]\n"
     "                        [--time-limit SECONDS] SCRIPT\n"
     "       velmoric check [--script SCRIPT] [--verbose] [--time-limit SECONDS] [RULES]\n"
+    "       velmoric test [--rules FILE] [--code-page N] [--update] [--library FILE]\n"
+    "                     [--time-limit SECONDS] PATH...\n"
     "       velmoric default-rules\n"
     "\n"
     "colour     runs the plug-in as Notepad++ does and shows the colours it gives SCRIPT:\n"
@@ -99,6 +101,25 @@ const char* const kUsage =
     "  --verbose     also every rule's styles in light and dark mode and its compile time,\n"
     "                and with --script the bytes of SCRIPT it decides\n"
     "  --time-limit SECONDS  as for profile\n"
+    "test       the golden tests of a rule file. Colours every script under the PATHs, in\n"
+    "           light and in dark mode, as colour --format styled does, and compares each\n"
+    "           result with SCRIPT.light.styled and SCRIPT.dark.styled beside the script. A\n"
+    "           PATH is a script or a folder, searched through (no link is followed) for the\n"
+    "           files whose extension the rules' Velmoric language lists in its ext (default:\n"
+    "           velmoric). The rules of a script: --rules FILE, else the Velmoric.xml in its\n"
+    "           folder, else the built-in rules. Prints only what fails, then one summary line:\n"
+    "           each differing stretch as SCRIPT:LINE:COLUMN: light: expected style 3, got\n"
+    "           style 1, coloured last by Token \"name\" (RULES:LINE), at most 10 for a result;\n"
+    "           an expectation whose text is not the script's, where they part; a missing\n"
+    "           expectation, with the command that creates it. A result that fails is written\n"
+    "           beside the script as SCRIPT.light.styled.new (or dark), which goes again once\n"
+    "           the result matches. Exit status 0: every result matches (or was updated); 1:\n"
+    "           one differs, is missing, or the pass stopped before the end; 2: a PATH that\n"
+    "           does not exist, a folder without any script, or a rule file that cannot be\n"
+    "           read, and nothing is written; 5: --time-limit ran out\n"
+    "  --update      accept the results: write each one that differs or is missing over its\n"
+    "                .styled file, and say so\n"
+    "  --code-page N, --library FILE, --time-limit SECONDS  as for colour, for each pass\n"
     "default-rules  prints the built-in rule document, to restore a rule file\n"
     "\n"
     "Exit status 2 for a file that cannot be read (only regular files are read) or a bad\n"
@@ -134,7 +155,7 @@ int Run(std::vector<std::string> args) {
   // blocks the write.
   std::timed_mutex writing;
   CommandIo io;
-  if (command == "profile" || command == "check") {
+  if (command == "profile" || command == "check" || command == "test") {
     io.stream = [&](const std::string& text) {
       const std::lock_guard<std::timed_mutex> lock(writing);
       return console.Write(ForTerminal(text));
@@ -157,6 +178,8 @@ int Run(std::vector<std::string> args) {
       status = RunProfile(args, io);
     } else if (command == "check") {
       status = RunCheck(args, io);
+    } else if (command == "test") {
+      status = RunTest(args, io);
     } else if (command == "default-rules") {
       status = RunDefaultRules(args, io);
     } else {

@@ -1,0 +1,81 @@
+// The watched lex pass.
+#include "tools/velmoric/WatchedPass.h"
+
+#include <tinyxml2.h>
+
+#include <chrono>
+
+#include "rules/RuleDocument.h"
+#include "tools/velmoric/ParallelScan.h"
+#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/Watchdog.h"
+
+namespace Velmoric {
+
+namespace {
+
+// A whole pass that takes this long is taken for a rule that runs away.
+constexpr std::chrono::seconds kDefaultTimeLimit(60);
+
+}  // namespace
+
+int ColourWatched(const PluginOptions& options, PluginRun& run, CommandIo& io,
+                  std::vector<std::string>& stops, std::string& error) {
+  std::vector<const tinyxml2::XMLElement*> elements;
+  const std::vector<TokenRule> table =
+      ReadRuleTable(FindRulesElement(run.rules), options.dark, &elements);
+  // FILE:N: Token "name", read here: the watchdog's thread may not read the document.
+  std::vector<std::string> places;
+  for (size_t i = 0; i < table.size(); ++i) {
+    places.push_back(
+        RulePlace(run.rulesName, elements[i]->GetLineNum(), TokenLabel(table[i].name)));
+  }
+  std::vector<LimitStop> limitStops;
+  {
+    const Watchdog::Clock::duration limit = options.timeLimit.value_or(kDefaultTimeLimit);
+    Watchdog watchdog(io.stop ? limit : Watchdog::Clock::duration::zero(),
+                      [&io, &run](const std::string& message) {
+                        RemoveConfigDirectory(run);
+                        io.stop(message, kExitTimeLimit);
+                      });
+    // Dies before the watchdog, whose messages read it.
+    ParallelScan scan(table, run.script);
+    // The rule that the scans beside the pass are in, which is the one that keeps them both
+    // from ending when there is one.
+    auto scanning = [&]() {
+      const ParallelScan::Progress progress = scan.Now();
+      if (progress.rule >= places.size()) return std::string();
+      return places[progress.rule] +
+             ", which the tool scans beside the pass, is still at work in the search from line " +
+             std::to_string(LineOf(run.script, progress.from)) + "; ";
+    };
+    const std::string limitOption = TimeLimitOption(limit);
+    watchdog.Begin([&](Watchdog::Clock::duration ran, size_t) {
+      return "the lex pass over " + options.script + " has not ended after " + FormatTime(ran) +
+             ": " + scanning() + kFreezeInTheEditor + "; velmoric profile tells more; stopped at " +
+             limitOption;
+    });
+    const int coloured = ColourInPlugin(options, run, error);
+    // The scans end as the pass has, unless it stopped before a rule that runs away.
+    watchdog.Begin([&](Watchdog::Clock::duration, size_t) {
+      return "the lex pass over " + options.script + " has ended, but " + scanning() +
+             kFreezeInTheEditor + "; stopped at " + limitOption;
+    });
+    if (coloured != kExitOk) {
+      scan.Abandon();
+      return coloured;
+    }
+    limitStops = scan.Stops();
+    watchdog.End();
+  }
+  for (const LimitStop& stop : limitStops) {
+    stops.push_back(places[stop.rule] +
+                    " stopped at the regex library's limit in the search from line " +
+                    std::to_string(LineOf(run.script, stop.from)) + " of " + options.script +
+                    ": in the editor, too, it colours nothing from that search on, and the "
+                    "rules after it still apply");
+  }
+  return kExitOk;
+}
+
+}  // namespace Velmoric
