@@ -55,7 +55,10 @@ std::vector<std::string> Lines(const std::string& text) {
 // NAME.expected (the exact output, its times as "T" and its shares as "S"), NAME.status (the
 // exit status) and, when the tool is to complain, NAME.stderr (the exact message, its times as
 // in the output); NAME.environment, when there is one, holds NAME=VALUE lines of variables set for
-// the run. The output goes to a file, as on every platform.
+// the run. The output goes to a file, as on every platform. The cases run in a copy of their
+// folder, beside a copy of the example cases that some of them name (../../examples), so that
+// what a run writes there (a failing golden test's .styled.new, an update) stays out of the
+// source tree.
 TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
   const fs::path cases = VELMORIC_TOOL_CASES_DIR;
   std::vector<fs::path> argFiles;
@@ -64,6 +67,12 @@ TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
   }
   ASSERT_FALSE(argFiles.empty());
   std::sort(argFiles.begin(), argFiles.end());
+  const TempDirectory copy;
+  const fs::path running = copy.path() / "tools" / "cases";
+  fs::create_directories(running.parent_path());
+  fs::copy(cases, running, fs::copy_options::recursive);
+  fs::copy(fs::u8path(VELMORIC_EXAMPLES_DIR), copy.path() / "examples",
+           fs::copy_options::recursive);
   for (const fs::path& argFile : argFiles) {
     fs::path base = argFile;
     base.replace_extension();
@@ -78,7 +87,7 @@ TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
         environment.emplace_back(line.substr(0, equals), line.substr(equals + 1));
       }
     }
-    const ToolRun run = RunTool(cases, args, environment);
+    const ToolRun run = RunTool(running, args, environment);
     EXPECT_EQ(std::to_string(run.status) + "\n", ReadBytes(base.string() + ".status"));
     fs::path expected = base;
     expected += ".expected";
@@ -112,6 +121,112 @@ TEST(VelmoricToolTest, StyledOutputOfEveryExampleCase) {
     EXPECT_TRUE(MatchesExpected(example, run.out));
   }
 }
+
+// A rule author's round with velmoric test: a folder whose results were accepted passes; a
+// changed rule makes it fail and leaves each new result beside its script; --update accepts
+// them, and the folder passes again with nothing left beside it.
+TEST(VelmoricToolTest, GoldenTestsFailOnAChangedRuleAndPassAfterUpdate) {
+  const TempDirectory home;
+  const fs::path folder = home.path() / "scripts";
+  fs::create_directories(folder);
+  const auto rules = [](const std::string& lightStyle) {
+    return "<NotepadPlus>\n  <Velmoric>\n"
+           "    <Token name=\"Words\" type=\"NORMAL\" regex=\"[a-z]+\" lightStyle=\"" +
+           lightStyle + "\" darkStyle=\"2\" />\n  </Velmoric>\n</NotepadPlus>\n";
+  };
+  WriteBytes(folder / "Velmoric.xml", rules("1"));
+  WriteBytes(folder / "one.velmoric", "abc = 12\n");
+  WriteBytes(folder / "two.velmoric", "x\ny z\n");
+  const std::vector<std::string> test = {"test", "scripts"};
+  const std::vector<std::string> update = {"test", "--update", "scripts"};
+  const std::string allMatch =
+      "summary: 2 scripts, 4 results: 4 match, 0 differ, 0 missing, 0 updated\n";
+  const auto file = [&](const char* name) { return folder / name; };
+  const auto exists = [&](const char* name) { return fs::exists(file(name)); };
+
+  ToolRun run = RunTool(home.path(), update);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("scripts/one.velmoric: dark: created scripts/one.velmoric.dark.styled\n"),
+            std::string::npos)
+      << run.out;
+  run = RunTool(home.path(), test);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, allMatch);
+  const std::string accepted = ReadBytes(file("two.velmoric.light.styled"));
+
+  WriteBytes(folder / "Velmoric.xml", rules("3"));
+  run = RunTool(home.path(), test);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out,
+            "scripts/one.velmoric:1:1: light: expected style 1, got style 3, coloured last by "
+            "Token \"Words\" (scripts/Velmoric.xml:3)\n"
+            "scripts/one.velmoric: light: differs from scripts/one.velmoric.light.styled in 1 "
+            "place; the result is in scripts/one.velmoric.light.styled.new\n"
+            "scripts/two.velmoric:1:1: light: expected style 1, got style 3, coloured last by "
+            "Token \"Words\" (scripts/Velmoric.xml:3)\n"
+            "scripts/two.velmoric:2:1: light: expected style 1, got style 3, coloured last by "
+            "Token \"Words\" (scripts/Velmoric.xml:3)\n"
+            "scripts/two.velmoric:2:3: light: expected style 1, got style 3, coloured last by "
+            "Token \"Words\" (scripts/Velmoric.xml:3)\n"
+            "scripts/two.velmoric: light: differs from scripts/two.velmoric.light.styled in 3 "
+            "places; the result is in scripts/two.velmoric.light.styled.new\n"
+            "summary: 2 scripts, 4 results: 2 match, 2 differ, 0 missing, 0 updated\n");
+  EXPECT_EQ(ReadBytes(file("two.velmoric.light.styled")), accepted);
+  EXPECT_EQ(ReadBytes(file("two.velmoric.light.styled.new")), "{3}x{0}\n{3}y{0} {3}z{0}\n");
+  EXPECT_FALSE(exists("one.velmoric.dark.styled.new"));
+
+  run = RunTool(home.path(), update);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "scripts/one.velmoric: light: updated scripts/one.velmoric.light.styled\n"
+            "scripts/two.velmoric: light: updated scripts/two.velmoric.light.styled\n"
+            "summary: 2 scripts, 4 results: 2 match, 0 differ, 0 missing, 2 updated\n");
+  EXPECT_EQ(ReadBytes(file("two.velmoric.light.styled")), "{3}x{0}\n{3}y{0} {3}z{0}\n");
+  EXPECT_FALSE(exists("one.velmoric.light.styled.new"));
+  EXPECT_FALSE(exists("two.velmoric.light.styled.new"));
+  run = RunTool(home.path(), test);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, allMatch);
+}
+
+#if !defined(_WIN32)
+// A folder's links are none of test's business: a linked folder or script is not tested, a
+// result is never written through a link that stands where it goes, and an expectation that is
+// a link stops the run before anything is written. (Wine makes no symbolic links.)
+TEST(VelmoricToolTest, GoldenTestsFollowNoLinkInAFolder) {
+  const TempDirectory home;
+  const fs::path folder = home.path() / "scripts";
+  const fs::path elsewhere = home.path() / "elsewhere";
+  fs::create_directories(folder);
+  fs::create_directories(elsewhere);
+  WriteBytes(elsewhere / "other.velmoric", "x = 1\n");
+  WriteBytes(elsewhere / "target", "kept\n");
+  WriteBytes(folder / "real.velmoric", "y = 2\n");
+  WriteBytes(folder / "real.velmoric.light.styled", "{0}y = 2\n");  // differs
+  fs::create_directory_symlink(elsewhere, folder / "linked-folder");
+  fs::create_symlink(elsewhere / "other.velmoric", folder / "linked.velmoric");
+  fs::create_symlink(elsewhere / "target", folder / "real.velmoric.light.styled.new");
+
+  ToolRun run = RunTool(home.path(), {"test", "scripts"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("summary: 1 script, 2 results: 0 match, 1 differs, 1 missing"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(ReadBytes(elsewhere / "target"), "kept\n");
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(folder / "real.velmoric.light.styled.new")));
+  EXPECT_FALSE(fs::exists(elsewhere / "other.velmoric.light.styled.new"));
+
+  fs::remove(folder / "real.velmoric.dark.styled.new");
+  fs::create_symlink(elsewhere / "target", folder / "real.velmoric.dark.styled");
+  run = RunTool(home.path(), {"test", "--update", "scripts"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("scripts/real.velmoric.dark.styled: is a link"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadBytes(elsewhere / "target"), "kept\n");
+  EXPECT_EQ(ReadBytes(folder / "real.velmoric.light.styled"), "{0}y = 2\n");
+}
+#endif
 
 TEST(VelmoricToolTest, RefusesWhatIsNotARegularFile) {
   // Reading one would never end (/dev/zero) or never begin (a FIFO without a writer).

@@ -156,10 +156,18 @@ bool SearchFolder(const std::string& shown, RuleFiles& ruleFiles, std::vector<Te
     return false;
   }
   if (found.empty()) {
+    // The extensions its own scripts would have; a folder below may have rules of its own.
+    std::string rules;
+    const std::vector<std::string>* extensions = ruleFiles.Of(root, shown, rules, error);
+    if (!extensions) return false;
+    std::string listed;
+    for (const std::string& extension : *extensions) {
+      listed += (listed.empty() ? "." : ", .") + DisplayLine(extension);
+    }
     error = shown +
-            ": holds no script (a file with an extension that the rules' Velmoric "
-            "language lists, or ." +
-            std::string(kDefaultExtension) + ")";
+            ": holds no script (a file whose extension the Velmoric language of its "
+            "rules lists: " +
+            listed + ")";
     return false;
   }
   std::sort(found.begin(), found.end(),
