@@ -72,6 +72,39 @@ TEST_F(ToolFailureTest, ColourSaysThatThePassStoppedAndWhereTheMemoryRanOut) {
   }
 }
 
+// velmoric test takes a pass that stopped for a failing result, says why, writes no result for
+// it and goes on with the next pass.
+TEST_F(ToolFailureTest, TestTellsEachStoppedPassAndGoesOn) {
+  const std::string folder = home_.path().string();
+  Path("one.velmoric", "x = 1\n");
+  Path("two.velmoric", "y = 22\n");
+  const std::string rules = LongPatternRules();
+  CommandIo io;
+  int status = 0;
+  {
+    const FailingLargeAllocations failing(kLargest);
+    status = RunTest({"--rules", rules, folder}, io);
+    EXPECT_TRUE(AnAllocationFailed());
+  }
+  EXPECT_EQ(status, kExitFindings) << io.error;
+  for (const std::string script : {"/one.velmoric: ", "/two.velmoric: "}) {
+    for (const char* theme : {"light", "dark"}) {
+      const std::string told = folder + script + theme +
+                               ": the plug-in stopped before the end of the document (styled 0 "
+                               "of ";
+      EXPECT_NE(io.out.find(told), std::string::npos) << io.out;
+    }
+  }
+  EXPECT_NE(io.out.find("it ran out of memory while compiling the pattern of Token \"Long\" ("),
+            std::string::npos)
+      << io.out;
+  EXPECT_NE(io.out.find("summary: 2 scripts, 4 results: 0 match, 0 differ, 0 missing, 0 updated, "
+                        "4 stopped before the end\n"),
+            std::string::npos)
+      << io.out;
+  EXPECT_FALSE(fs::exists(folder + "/one.velmoric.light.styled.new"));
+}
+
 // check reads the rules as a pass does and, with --script, says when the pass cannot colour
 // the script at all: in the 32-bit Notepad++, a script of some 200 MiB leaves no room for the
 // style map. The rules' own lines stay (with --verbose, which shows every rule), and no scan is
