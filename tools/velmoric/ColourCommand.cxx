@@ -1,7 +1,6 @@
 // velmoric colour: a script coloured by the built plug-in, run as the editor runs it.
 #include <tinyxml2.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,10 +12,9 @@
 #include "tools/velmoric/Explain.h"
 #include "tools/velmoric/Formats.h"
 #include "tools/velmoric/Palette.h"
-#include "tools/velmoric/ParallelScan.h"
 #include "tools/velmoric/PluginRun.h"
 #include "tools/velmoric/ReportText.h"
-#include "tools/velmoric/Watchdog.h"
+#include "tools/velmoric/WatchedPass.h"
 
 namespace fs = std::filesystem;
 
@@ -25,9 +23,6 @@ namespace Velmoric {
 namespace {
 
 enum class Format { ansi, html, styled, explain };
-
-// A whole pass that takes this long is taken for a rule that runs away.
-constexpr std::chrono::seconds kDefaultTimeLimit(60);
 
 // colour, or with fixed the explain command: colour in that format, which takes no --format.
 int ColourScript(const char* command, std::optional<Format> fixed,
@@ -80,60 +75,10 @@ int ColourScript(const char* command, std::optional<Format> fixed,
   PluginRun run;
   const int started = StartPlugin(options, run, error);
   if (started != kExitOk) return started;
-  std::vector<const tinyxml2::XMLElement*> elements;
-  const std::vector<TokenRule> table =
-      ReadRuleTable(FindRulesElement(run.rules), options.dark, &elements);
-  // FILE:N: Token "name", read here: the watchdog's thread may not read the document.
-  std::vector<std::string> places;
-  for (size_t i = 0; i < table.size(); ++i) {
-    places.push_back(
-        RulePlace(run.rulesName, elements[i]->GetLineNum(), TokenLabel(table[i].name)));
-  }
-  std::vector<LimitStop> stops;
-  {
-    const Watchdog::Clock::duration limit = options.timeLimit.value_or(kDefaultTimeLimit);
-    Watchdog watchdog(io.stop ? limit : Watchdog::Clock::duration::zero(),
-                      [&io, &run](const std::string& message) {
-                        RemoveConfigDirectory(run);
-                        io.stop(message, kExitTimeLimit);
-                      });
-    // Dies before the watchdog, whose messages read it.
-    ParallelScan scan(table, run.script);
-    // The rule that the scans beside the pass are in, which is the one that keeps them both
-    // from ending when there is one.
-    auto scanning = [&]() {
-      const ParallelScan::Progress progress = scan.Now();
-      if (progress.rule >= places.size()) return std::string();
-      return places[progress.rule] +
-             ", which the tool scans beside the pass, is still at work in the search from line " +
-             std::to_string(LineOf(run.script, progress.from)) + "; ";
-    };
-    const std::string limitOption = TimeLimitOption(limit);
-    watchdog.Begin([&](Watchdog::Clock::duration ran, size_t) {
-      return "the lex pass over " + options.script + " has not ended after " + FormatTime(ran) +
-             ": " + scanning() + kFreezeInTheEditor + "; velmoric profile tells more; stopped at " +
-             limitOption;
-    });
-    const int coloured = ColourInPlugin(options, run, error);
-    // The scans end as the pass has, unless it stopped before a rule that runs away.
-    watchdog.Begin([&](Watchdog::Clock::duration, size_t) {
-      return "the lex pass over " + options.script + " has ended, but " + scanning() +
-             kFreezeInTheEditor + "; stopped at " + limitOption;
-    });
-    if (coloured != kExitOk) {
-      scan.Abandon();
-      return coloured;
-    }
-    stops = scan.Stops();
-    watchdog.End();
-  }
-  for (const LimitStop& stop : stops) {
-    io.notes.push_back(places[stop.rule] +
-                       " stopped at the regex library's limit in the search from line " +
-                       std::to_string(LineOf(run.script, stop.from)) + " of " + options.script +
-                       ": in the editor, too, it colours nothing from that search on, and the "
-                       "rules after it still apply");
-  }
+  std::vector<std::string> stops;
+  const int coloured = ColourWatched(options, run, io, stops, error);
+  if (coloured != kExitOk) return coloured;
+  io.notes.insert(io.notes.end(), stops.begin(), stops.end());
 
   const std::string& text = run.script;
   std::string& out = io.out;
