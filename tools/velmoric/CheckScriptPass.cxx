@@ -15,42 +15,13 @@
 #include "rules/ComputeStyleMap.h"
 #include "rules/RuleDocument.h"
 #include "tools/velmoric/DisplayText.h"
+#include "tools/velmoric/LastWriters.h"
 #include "tools/velmoric/ReportText.h"
 #include "tools/velmoric/RuleWatch.h"
 
 namespace Velmoric {
 
 namespace {
-
-// Every byte's last writer, plus 1 (0: none). One byte each while the table fits, as the
-// pass's own map of writers has it, so that check needs little more memory than the pass.
-class LastWriters {
- public:
-  LastWriters(size_t rules, size_t length) {
-    if (rules < 0xFF) {
-      narrow_.assign(length, 0);
-    } else {
-      wide_.assign(length, 0);
-    }
-  }
-  void Paint(size_t rule, size_t position, size_t length) {
-    if (!narrow_.empty()) {
-      std::fill_n(narrow_.begin() + static_cast<std::ptrdiff_t>(position), length,
-                  static_cast<uint8_t>(rule + 1));
-    } else {
-      std::fill_n(wide_.begin() + static_cast<std::ptrdiff_t>(position), length,
-                  static_cast<uint32_t>(rule + 1));
-    }
-  }
-  uint32_t At(size_t position) const {
-    return narrow_.empty() ? wide_[position] : narrow_[position];
-  }
-  size_t size() const { return narrow_.size() + wide_.size(); }
-
- private:
-  std::vector<uint8_t> narrow_;
-  std::vector<uint32_t> wide_;
-};
 
 // One rule of a theme's table as the pass ran it.
 struct RuleRun {
@@ -126,12 +97,12 @@ class PassRecorder final : public StyleMapObserver {
   std::optional<size_t> rule() const { return rule_; }
   RuleStage stage() const { return stage_; }
   const std::vector<RuleRun>& runs() const { return runs_; }
-  const LastWriters& writers() const { return writers_; }
+  const WriterMap& writers() const { return writers_; }
 
  private:
   const std::vector<PassRule>& rules_;
   std::vector<RuleRun> runs_;
-  LastWriters writers_;
+  WriterMap writers_;
   const CheckScript& script_;
   Watchdog& watchdog_;
   CheckReport& report_;
@@ -153,7 +124,7 @@ std::string Bytes(size_t count) {
 
 // Why rule decides no byte: it matched nothing, its matches painted nothing, or the later
 // rules that decide every byte it painted.
-std::string WhyNone(const RuleRun& run, const LastWriters& writers,
+std::string WhyNone(const RuleRun& run, const WriterMap& writers,
                     const std::vector<PassRule>& rules) {
   if (run.matches == 0) return "it matches nothing there";
   std::vector<std::pair<size_t, size_t>> spans = run.spans;
@@ -162,20 +133,20 @@ std::string WhyNone(const RuleRun& run, const LastWriters& writers,
            (run.matches == 1 ? " match there colours" : " matches there colour") + " no byte";
   }
   std::sort(spans.begin(), spans.end());
-  std::set<uint32_t> deciders;
+  std::set<size_t> deciders;
   size_t painted = 0;
   size_t done = 0;  // bytes before this are counted
   for (const auto& [from, to] : spans) {
     for (size_t position = std::max(from, done); position < to; ++position) {
-      deciders.insert(writers.At(position));
+      deciders.insert(writers.Of(position));
       ++painted;
     }
     done = std::max(done, to);
   }
   std::string named;
-  for (const uint32_t writer : deciders) {
-    named += (named.empty() ? "" : ", ") + rules[writer - 1].label + " (line " +
-             std::to_string(rules[writer - 1].line) + ")";
+  for (const size_t writer : deciders) {
+    named += (named.empty() ? "" : ", ") + rules[writer].label + " (line " +
+             std::to_string(rules[writer].line) + ")";
   }
   return "later rules overwrite all " + Bytes(painted) + " it colours: " + named;
 }
@@ -223,9 +194,10 @@ bool RunPass(CheckReport& report, const tinyxml2::XMLElement& rules, bool dark,
   watchdog.End();
 
   std::vector<size_t> decided(table.size(), 0);
-  const LastWriters& writers = recorder->writers();
+  const WriterMap& writers = recorder->writers();
   for (size_t position = 0; position < writers.size(); ++position) {
-    if (const uint32_t writer = writers.At(position)) ++decided[writer - 1];
+    const size_t writer = writers.Of(position);
+    if (writer != WriterMap::kNoRule) ++decided[writer];
   }
   for (size_t i = 0; i < table.size(); ++i) {
     const RuleRun& run = recorder->runs()[i];

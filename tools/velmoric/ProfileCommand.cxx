@@ -20,6 +20,7 @@
 #include "rules/RulePattern.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/DisplayText.h"
+#include "tools/velmoric/LastWriters.h"
 #include "tools/velmoric/PluginRun.h"
 #include "tools/velmoric/ReportText.h"
 #include "tools/velmoric/RuleWatch.h"
@@ -58,37 +59,6 @@ struct ProfiledRule {
   std::string label;    // Token "name" (line N)
   std::string place;    // FILE:N: Token "name", for a message
   bool applied = true;  // a NORMAL rule
-};
-
-// Every byte's last writer, plus 1 (0: none). One byte each while the table fits, as the pass's
-// own map of writers has it, so that profile needs little more memory than the pass; else 4.
-class Writers {
- public:
-  Writers(size_t rules, size_t length) {
-    if (rules < 0xFF) {
-      narrow_.assign(length, 0);
-    } else {
-      wide_.assign(length, 0);
-    }
-  }
-  void Paint(size_t rule, size_t position, size_t length) {
-    if (!narrow_.empty()) {
-      std::fill_n(narrow_.begin() + static_cast<std::ptrdiff_t>(position), length,
-                  static_cast<uint8_t>(rule + 1));
-    } else {
-      std::fill_n(wide_.begin() + static_cast<std::ptrdiff_t>(position), length,
-                  static_cast<uint32_t>(rule + 1));
-    }
-  }
-  template <typename Visit>
-  void ForEach(Visit visit) const {
-    for (const uint8_t writer : narrow_) visit(writer);
-    for (const uint32_t writer : wide_) visit(writer);
-  }
-
- private:
-  std::vector<uint8_t> narrow_;
-  std::vector<uint32_t> wide_;
 };
 
 // Every search timed, every span's writer kept, and each rule's row written as soon as its
@@ -154,9 +124,10 @@ class Profiler final : public StyleMapObserver {
   // After the computation: the rows not yet written, and every rule's profile.
   std::vector<RuleProfile> Finish() {
     WriteRowsBefore(table_.size());
-    writers_.ForEach([this](uint32_t writer) {
-      if (writer != 0) ++rules_[writer - 1].decided;
-    });
+    for (size_t position = 0; position < writers_.size(); ++position) {
+      const size_t writer = writers_.Of(position);
+      if (writer != WriterMap::kNoRule) ++rules_[writer].decided;
+    }
     return rules_;
   }
 
@@ -195,7 +166,7 @@ class Profiler final : public StyleMapObserver {
 
   const std::vector<ProfiledRule>& table_;
   std::vector<RuleProfile> rules_;
-  Writers writers_;
+  WriterMap writers_;
   const std::string& text_;
   const std::string& scriptName_;
   Watchdog& watchdog_;

@@ -278,7 +278,7 @@ class ResultCheck {
     if (!lastWriters_) {
       const tinyxml2::XMLElement* rules = FindRulesElement(run_.rules);
       table_ = ReadRuleTable(rules, dark_, &elements_);
-      lastWriters_.emplace(run_.script.size());
+      lastWriters_.emplace(table_.size(), run_.script.size());
       ComputeStyleMap(rules, dark_, static_cast<int32_t>(run_.script.size()),
                       TextTheRulesSee(run_.script), &*lastWriters_);
     }
