@@ -153,8 +153,8 @@ class Walks {
   }
 
  private:
-  struct NoBackgrounds final : StyleMeetings {
-    void FirstMet(int32_t) override {}
+  struct NoBackgrounds final : StyleObserver {
+    void OnFirstUse(int32_t) override {}
   };
   const std::string& script_;
   StyleMap map_;

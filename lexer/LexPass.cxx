@@ -19,12 +19,12 @@ namespace Velmoric {
 
 namespace {
 
-// Sets the background of every style the walk meets to the editor's default background. The
+// Sets the background of every style the walk uses to the editor's default background. The
 // long parameter carries the colour zero-extended.
-class Backgrounds final : public StyleMeetings {
+class Backgrounds final : public StyleObserver {
  public:
   Backgrounds(HWND view, COLORREF colour) : view_(view), colour_(colour) {}
-  void FirstMet(int32_t style) override {
+  void OnFirstUse(int32_t style) override {
     SendMessageW(view_, SCI_STYLESETBACK, static_cast<WPARAM>(style),
                  static_cast<LPARAM>(static_cast<uintptr_t>(colour_)));
   }

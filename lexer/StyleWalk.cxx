@@ -24,24 +24,24 @@ bool IsMultiByte(int codePage) {
   }
 }
 
-// The styles met so far, in a table of the 256 the editor has: about 0.7 ns a lookup, where a
+// The styles used so far, in a table of the 256 the editor has: about 0.7 ns a lookup, where a
 // hash set took about 6 ns. A run of one entry needs one check: the entry checked last is
-// skipped. -1 gets no meeting anyway, so it can stand for "none checked yet".
+// skipped. -1 is never told anyway, so it can stand for "none checked yet".
 class SeenStyles {
  public:
-  explicit SeenStyles(StyleMeetings& meetings) : meetings_(meetings) {}
+  explicit SeenStyles(StyleObserver& observer) : observer_(observer) {}
 
-  void Meet(int32_t style) {
+  void Add(int32_t style) {
     if (style == last_) return;
     last_ = style;
     if (style < 0 || style >= kStyles || seen_[static_cast<size_t>(style)]) return;
     seen_[static_cast<size_t>(style)] = true;
-    meetings_.FirstMet(style);
+    observer_.OnFirstUse(style);
   }
 
  private:
   static constexpr int32_t kStyles = 256;
-  StyleMeetings& meetings_;
+  StyleObserver& observer_;
   int32_t last_ = -1;
   std::array<bool, kStyles> seen_{};
 };
@@ -59,29 +59,29 @@ void StyleWalk::Start() {
   document_.StartStyling(0);
 }
 
-void StyleWalk::Run(const StyleMap& map, uint32_t n, StyleMeetings& meetings) {
+void StyleWalk::Run(const StyleMap& map, uint32_t n, StyleObserver& observer) {
   if (multiByte_) {
-    RunMultiByte(map, n, meetings);
+    RunMultiByte(map, n, observer);
   } else {
-    RunSingleByte(map, n, meetings);
+    RunSingleByte(map, n, observer);
   }
   Flush();
 }
 
 // Every character is one byte: byte b gets entry b + 1 for b below min(N, L), and the visited
 // positions are 0 to E.
-void StyleWalk::RunSingleByte(const StyleMap& map, uint32_t n, StyleMeetings& meetings) {
+void StyleWalk::RunSingleByte(const StyleMap& map, uint32_t n, StyleObserver& observer) {
   if (n == 0) return;  // no entry is looked at, nothing is styled
-  SeenStyles seen(meetings);
+  SeenStyles seen(observer);
   const int32_t* entries = map.data();
-  seen.Meet(entries[0]);
+  seen.Add(entries[0]);
   const size_t styled = std::min<size_t>(n, length_);
   for (size_t b = 0; b < styled;) {
     const size_t count = std::min(kBatch - pending_, styled - b);
     char* out = batch_.data() + pending_;
     const int32_t* entry = entries + b + 1;
     for (size_t i = 0; i < count; ++i) {
-      seen.Meet(entry[i]);
+      seen.Add(entry[i]);
       out[i] = static_cast<char>(entry[i]);
     }
     pending_ += count;
@@ -89,15 +89,15 @@ void StyleWalk::RunSingleByte(const StyleMap& map, uint32_t n, StyleMeetings& me
     if (pending_ == kBatch) Flush();
   }
   // A view longer than the document: the walk also visits L + 1, past the last character.
-  if (n > length_) seen.Meet(entries[length_ + 1]);
+  if (n > length_) seen.Add(entries[length_ + 1]);
 }
 
-void StyleWalk::RunMultiByte(const StyleMap& map, uint32_t n, StyleMeetings& meetings) {
-  SeenStyles seen(meetings);
+void StyleWalk::RunMultiByte(const StyleMap& map, uint32_t n, StyleObserver& observer) {
+  SeenStyles seen(observer);
   const int32_t* entries = map.data();
   const size_t count = n == 0 ? 0 : size_t{n} + 1;   // entries looked at: positions below it
   const size_t end = n < length_ ? n : length_ + 1;  // E
-  if (count > 0) seen.Meet(entries[0]);
+  if (count > 0) seen.Add(entries[0]);
 
   std::array<char, kWindow> window;
   size_t windowStart = 0;
@@ -115,7 +115,7 @@ void StyleWalk::RunMultiByte(const StyleMap& map, uint32_t n, StyleMeetings& mee
       const size_t asciiEnd = std::min({windowEnd, end, count == 0 ? 0 : count - 1});
       while (p < asciiEnd && static_cast<unsigned char>(window[p - windowStart]) < 0x80) {
         const int32_t style = entries[p + 1];
-        seen.Meet(style);
+        seen.Add(style);
         if (pending_ == kBatch) Flush();
         batch_[pending_++] = static_cast<char>(style);
         ++p;
@@ -132,7 +132,7 @@ void StyleWalk::RunMultiByte(const StyleMap& map, uint32_t n, StyleMeetings& mee
     int32_t style = 0;
     if (visited < count) {
       style = entries[visited];
-      seen.Meet(style);
+      seen.Add(style);
     }
     // The character just passed, never beyond the document's end.
     const size_t colourEnd = std::min(visited > length_ ? visited - 1 : visited, length_);

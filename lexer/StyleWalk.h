@@ -13,15 +13,15 @@
 
 namespace Velmoric {
 
-// Told the first time the walk meets each style that the editor has, 0 to 255, in the order
-// met. Scintilla takes any other number as an index into its style table and grows the table
-// to reach it (-1 wraps its size to 0), so those are never told.
-class StyleMeetings {
+// Told of each style that the editor has, 0 to 255, the first time the walk uses it, in the
+// order of first use. Scintilla takes any other number as an index into its style table and
+// grows the table to reach it (-1 wraps its size to 0), so those are never told.
+class StyleObserver {
  public:
-  virtual void FirstMet(int32_t style) = 0;
+  virtual void OnFirstUse(int32_t style) = 0;
 
  protected:
-  ~StyleMeetings() = default;
+  ~StyleObserver() = default;
 };
 
 // Colours a document as Lexilla's StyleContext, started at 0 with length N, colours it when
@@ -47,10 +47,10 @@ class StyleWalk {
   // Tells the document that styling starts at position 0.
   void Start();
 
-  // Walks the document with map, of n + 1 entries (n the view's length), telling meetings
-  // of each style met. An exception from the document or from meetings leaves the styles
+  // Walks the document with map, of n + 1 entries (n the view's length), telling observer of
+  // each style's first use. An exception from the document or from observer leaves the styles
   // already handed to the document and drops the rest.
-  void Run(const StyleMap& map, uint32_t n, StyleMeetings& meetings);
+  void Run(const StyleMap& map, uint32_t n, StyleObserver& observer);
 
  private:
   // Style bytes go to the document this many at a time.
@@ -58,8 +58,8 @@ class StyleWalk {
   // Bytes of the document read at a time in a multi-byte walk.
   static constexpr size_t kWindow = 16384;
 
-  void RunSingleByte(const StyleMap& map, uint32_t n, StyleMeetings& meetings);
-  void RunMultiByte(const StyleMap& map, uint32_t n, StyleMeetings& meetings);
+  void RunSingleByte(const StyleMap& map, uint32_t n, StyleObserver& observer);
+  void RunMultiByte(const StyleMap& map, uint32_t n, StyleObserver& observer);
   void Colour(size_t count, char style);
   void Flush();
 

@@ -11,7 +11,7 @@ std::vector<int32_t> LexillaWalk(Scintilla::IDocument* document, const StyleMap&
                                  int initStyle) {
   Lexilla::LexAccessor styler(document);
   Lexilla::StyleContext context(0, static_cast<Sci_PositionU>(n), initStyle, styler);
-  std::vector<int32_t> met;
+  std::vector<int32_t> used;
   std::array<bool, 256> seen{};
   const Sci_PositionU entries = n == 0 ? 0 : static_cast<Sci_PositionU>(n) + 1;
   for (;;) {
@@ -20,7 +20,7 @@ std::vector<int32_t> LexillaWalk(Scintilla::IDocument* document, const StyleMap&
       const int32_t style = map[position];
       if (style >= 0 && style < 256 && !seen[static_cast<size_t>(style)]) {
         seen[static_cast<size_t>(style)] = true;
-        met.push_back(style);
+        used.push_back(style);
       }
       context.ChangeState(style);
     }
@@ -30,7 +30,7 @@ std::vector<int32_t> LexillaWalk(Scintilla::IDocument* document, const StyleMap&
   }
   context.Complete();
   styler.Flush();
-  return met;
+  return used;
 }
 
 }  // namespace Velmoric
