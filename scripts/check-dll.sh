@@ -13,10 +13,11 @@
 set -euo pipefail
 if [ $# -eq 0 ]; then
   root=$(cd "$(dirname "$0")/.." && pwd)
+  # shellcheck source=windows-tree.sh
+  source "$root/scripts/windows-tree.sh"
   checked=0
-  for build in "${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows}" \
-    "${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}" \
-    "${VELMORIC_WINDOWS_ARM64_BUILD_DIR:-$root/build-windows-arm64}"; do
+  for arch in x64 x86 arm64; do
+    windows_tree "$arch"
     [ -d "$build" ] || continue
     zip=$(find "$build" -maxdepth 1 -name 'Velmoric-*.zip' | head -n 1)
     if [ -z "$zip" ]; then

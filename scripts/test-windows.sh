@@ -8,6 +8,8 @@
 #   scripts/test-windows.sh [x64] [x86] [arm64]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=windows-tree.sh
+source "$root/scripts/windows-tree.sh"
 architectures=("$@")
 [ ${#architectures[@]} -gt 0 ] || architectures=(x64 x86 arm64)
 
@@ -27,22 +29,18 @@ for arch in "${architectures[@]}"; do
   # wrap: what the whole phase runs inside.
   wine=wine server= wrap=() wine_arch=
   unset WINEARCH
+  windows_tree "$arch" || exit 2
   case $arch in
-    x64) triple=x86_64 build=${VELMORIC_WINDOWS_BUILD_DIR:-$root/build-windows} wine_arch=win64 ;;
-    x86) triple=i686 build=${VELMORIC_WINDOWS_X86_BUILD_DIR:-$root/build-windows-x86}
-      wine_arch=win32 ;;
-    arm64) triple=aarch64 build=${VELMORIC_WINDOWS_ARM64_BUILD_DIR:-$root/build-windows-arm64}
+    x64) wine_arch=win64 ;;
+    x86) wine_arch=win32 ;;
+    arm64)
       VELMORIC_ARM64_WINE_ROOT=$("$root/scripts/setup-windows-arm64.sh" | tail -n 1)
       export VELMORIC_ARM64_WINE_ROOT
       wine=$root/scripts/run-windows-arm64.sh server=$wine
       wrap=("$root/scripts/with-arm64-wine.sh") ;;
-    *) echo "test-windows: unknown architecture $arch (x64, x86 or arm64)" >&2; exit 2 ;;
   esac
   echo "test-windows: $arch in $build"
-  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-windows-$triple.cmake" \
-    -DVELMORIC_WINDOWS_TOOLCHAIN="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" -DVELMORIC_SCITE_SOURCE="$scite" \
-    -DVELMORIC_WINE="$wine" >/dev/null
+  windows_configure "$toolchain" "$tinyxml2" "$scite" -DVELMORIC_WINE="$wine"
   cmake --build "$build" --parallel "$(nproc)"
 
   # One Wine prefix per architecture, made once; a 32-bit Notepad++ runs in a 32-bit Windows.
