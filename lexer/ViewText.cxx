@@ -1,9 +1,10 @@
 // Fetching a view's text.
 #include "lexer/ViewText.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "plugin/HostMessages.h"
+#include "rules/TextTheRulesSee.h"
 
 namespace Velmoric {
 
@@ -19,8 +20,8 @@ ViewText FetchViewText(HWND view) {
   const size_t asked = static_cast<size_t>(fetched.length) + 1;
   fetched.text = std::string(asked + 1, '\0');
   SendMessageW(view, SCI_GETTEXT, asked, reinterpret_cast<LPARAM>(fetched.text.data()));
-  // Up to the first zero byte, and never more than length bytes.
-  fetched.text.resize(strnlen(fetched.text.data(), asked - 1));
+  // Up to the first zero byte, as the rules see it, and never more than length bytes.
+  fetched.text.resize(TextTheRulesSee(std::string_view(fetched.text.data(), asked - 1)).size());
   return fetched;
 }
 

@@ -1,9 +1,12 @@
 // Building the rule file's path and writing the default document to it.
 #include "plugin/RuleFile.h"
 
+#include <iterator>
+
 #include "platform/FileReplacement.h"
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
+#include "rules/RuleDocument.h"
 
 namespace Velmoric {
 
@@ -18,7 +21,10 @@ WideString ruleFilePath(HWND npp) {
   const size_t length = directory.find(u'\0');
   if (length == 0 || length == WideString::npos) return WideString();
   directory.resize(length);
-  directory += kRuleFileName;
+  // Appended to the directory as the host wrote it: no separator is removed. The name is ASCII,
+  // so each of its bytes is its UTF-16 unit.
+  directory += u'\\';
+  directory.append(std::begin(kRuleFileName), std::end(kRuleFileName) - 1);
   return directory;
 }
 

@@ -9,9 +9,6 @@
 
 namespace Velmoric {
 
-// Appended to the host's directory as it stands: no separator is added or removed.
-inline constexpr WideChar kRuleFileName[] = u"\\Velmoric.xml";
-
 // The room offered for the host's reply, in UTF-16 units: the longest path Windows takes,
 // 32,767 units, and its terminating zero. The host writes nothing into a buffer that its
 // directory does not fit.

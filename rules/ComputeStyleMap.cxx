@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <tinyxml2.h>
 #include <boost/regex.hpp>
 
 #include "rules/MatchSearch.h"
@@ -96,10 +95,9 @@ void PaintRules(const std::vector<TokenRule>& table, const MatchedText& text, St
 
 // The narrowest map of rule indices that the table needs.
 template <typename Sink>
-StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
-                 const std::string& text, Sink& sink) {
+StyleMap Paint(const std::vector<TokenRule>& table, int32_t length, const std::string& text,
+               Sink& sink) {
   StyleMap map(length);
-  const std::vector<TokenRule> table = ReadRuleTable(rules, dark);
   const MatchedText matched(text, map);
   if (table.size() <= RuleIndexMap<uint8_t>::kMaxRules) {
     PaintRules<uint8_t>(table, matched, map, sink);
@@ -113,14 +111,19 @@ StyleMap Compute(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
 
 }  // namespace
 
-StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
-                         const std::string& text, StyleMapObserver* observer) {
+StyleMap PaintRuleTable(const std::vector<TokenRule>& table, int32_t length,
+                        const std::string& text, StyleMapObserver* observer) {
   if (!observer) {
     SilentSink silent;
-    return Compute(rules, dark, length, text, silent);
+    return Paint(table, length, text, silent);
   }
   ObserverSink forward{*observer};
-  return Compute(rules, dark, length, text, forward);
+  return Paint(table, length, text, forward);
+}
+
+StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
+                         const std::string& text, StyleMapObserver* observer) {
+  return PaintRuleTable(ReadRuleTable(rules, dark), length, text, observer);
 }
 
 }  // namespace Velmoric

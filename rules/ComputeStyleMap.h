@@ -1,4 +1,4 @@
-// ComputeStyleMap: runs the Token rules of a rules element over a text.
+// ComputeStyleMap: runs the Token rules of a rules element, or a rule table, over a text.
 #ifndef VELMORIC_RULES_COMPUTESTYLEMAP_H
 #define VELMORIC_RULES_COMPUTESTYLEMAP_H
 
@@ -27,7 +27,7 @@ enum class RuleStage {
 };
 
 // Told of every span that a rule writes, in the order of writing, so that a tool can say which
-// rule coloured a byte and which rules it overwrote. Indices are those of ReadRuleTable.
+// rule coloured a byte and which rules it overwrote. Indices are those of the rule table painted.
 class StyleMapObserver {
  public:
   virtual void SpanWritten(size_t ruleIndex, size_t position, size_t length) = 0;
@@ -45,16 +45,21 @@ class StyleMapObserver {
   ~StyleMapObserver() = default;
 };
 
-// The style map of text for the rules element (the Velmoric element of a rule document; null
-// counts as an element without children), for the dark or the light theme. Every NORMAL rule
-// is matched over the whole text in document order and later rules overwrite earlier ones; a
-// pattern with capture groups colours its non-empty groups, one without colours its non-empty
-// whole match. Only the first length bytes of text are matched. Errors of the regex library
-// never leave: a refused pattern contributes nothing, and a rule whose matching hits the
-// library's limit keeps the spans it wrote before. The caller owns the result.
+// The style map of text for a rule table, as ReadRuleTable gives it. Every NORMAL rule is
+// matched over the whole text in table order and later rules overwrite earlier ones; a pattern
+// with capture groups colours its non-empty groups, one without colours its non-empty whole
+// match. Only the first length bytes of text are matched. Errors of the regex library never
+// leave: a refused pattern contributes nothing, and a rule whose matching hits the library's
+// limit keeps the spans it wrote before. The caller owns the result.
 //
-// observer, when given, is told of every stage, search, span and failure as it happens; without
-// one, the computation does nothing for it.
+// observer, when given, is told of every stage, search, span and failure as it happens, each
+// with the rule's index in table; without one, the computation does nothing for it.
+StyleMap PaintRuleTable(const std::vector<TokenRule>& table, int32_t length,
+                        const std::string& text, StyleMapObserver* observer = nullptr);
+
+// PaintRuleTable over ReadRuleTable(rules, dark): the rules element is the Velmoric element of
+// a rule document (null counts as an element without children), read for the dark or the light
+// theme.
 StyleMap ComputeStyleMap(const tinyxml2::XMLElement* rules, bool dark, int32_t length,
                          const std::string& text, StyleMapObserver* observer = nullptr);
 

@@ -1,4 +1,4 @@
-// The rule document: its rules element, and the Token rules in it.
+// The rule document: its file's name, its rules element, and the Token rules in it.
 #ifndef VELMORIC_RULES_RULEDOCUMENT_H
 #define VELMORIC_RULES_RULEDOCUMENT_H
 
@@ -12,6 +12,10 @@ class XMLElement;
 }  // namespace tinyxml2
 
 namespace Velmoric {
+
+// The rule file's name: in the host's plug-in configuration directory, where the plug-in reads
+// it at every lex pass, and in a folder of scripts that velmoric test colours.
+inline constexpr char kRuleFileName[] = "Velmoric.xml";
 
 // The rules element of a rule document: the first child element named exactly "Velmoric" of
 // the root, whatever the root is called; null when there is no root or no such child.

@@ -9,18 +9,18 @@ bool IsWhiteSpace(char c) noexcept {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+bool IsDecimalDigit(char c) noexcept {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
 int HexDigit(char c) noexcept {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-bool IsDecimalDigit(char c) noexcept {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 std::optional<int32_t> ReadStyleNumber(const char* text) noexcept {
   if (!text) return std::nullopt;

@@ -21,6 +21,9 @@ namespace Velmoric {
 // Null text, or no digit where one is needed: nothing.
 std::optional<int32_t> ReadStyleNumber(const char* text) noexcept;
 
+// The value of a hexadecimal digit, either case; -1 for any other character.
+int HexDigit(char c) noexcept;
+
 }  // namespace Velmoric
 
 #endif

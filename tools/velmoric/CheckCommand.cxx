@@ -14,15 +14,18 @@
 #include "rules/DefaultRuleDocument.h"
 #include "rules/RuleDocument.h"
 #include "rules/RulePattern.h"
+#include "rules/TextTheRulesSee.h"
 #include "rules/TokenRule.h"
 #include "tools/velmoric/CheckReport.h"
 #include "tools/velmoric/CheckScriptPass.h"
 #include "tools/velmoric/CheckStyles.h"
+#include "tools/velmoric/CommandOptions.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/DisplayText.h"
+#include "tools/velmoric/Duration.h"
 #include "tools/velmoric/FileText.h"
-#include "tools/velmoric/PluginRun.h"
-#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/RuleLabel.h"
+#include "tools/velmoric/RuleTable.h"
 #include "tools/velmoric/RuleWatch.h"
 #include "tools/velmoric/StoppedPass.h"
 #include "tools/velmoric/Watchdog.h"
@@ -33,8 +36,6 @@ namespace {
 
 // Every lex pass compiles every pattern again: a compile this slow is felt at every keystroke.
 constexpr std::chrono::milliseconds kSlowCompile(100);
-// One rule's compile or scan that takes this long is taken for a rule that runs away.
-constexpr std::chrono::seconds kDefaultTimeLimit(30);
 
 // Compiles the pattern as every lex pass does, timed and watched.
 void CheckPattern(CheckReport& report, Watchdog& watchdog, int line, const std::string& rule,
@@ -56,10 +57,10 @@ void CheckPattern(CheckReport& report, Watchdog& watchdog, int line, const std::
   const auto took = report.Now() - start;
   watchdog.End();
   if (took > kSlowCompile) {
-    report.Fault(line, rule + ": compiling the pattern took " + FormatTime(took) +
+    report.Fault(line, rule + ": compiling the pattern took " + FormatDuration(took) +
                            ", over 100 ms, and every lex pass compiles it again");
   } else {
-    report.Detail(line, rule + ": pattern compiled in " + FormatTime(took));
+    report.Detail(line, rule + ": pattern compiled in " + FormatDuration(took));
   }
 }
 
@@ -126,12 +127,6 @@ bool CheckToken(CheckReport& report, const tinyxml2::XMLElement& token, const St
   return true;
 }
 
-// The larger of the two themes' rule tables: the pass for it needs the wider map of writers.
-bool DarkTableIsLarger(const tinyxml2::XMLDocument& document) {
-  const tinyxml2::XMLElement* rules = FindRulesElement(document);
-  return ReadRuleTable(rules, true).size() > ReadRuleTable(rules, false).size();
-}
-
 // The findings of the rule document in text, a script's when one is given; the exit status.
 int CheckDocument(CheckReport& report, const std::string& text, std::optional<CheckScript>& script,
                   Watchdog::Clock::duration timeLimit) {
@@ -142,23 +137,24 @@ int CheckDocument(CheckReport& report, const std::string& text, std::optional<Ch
     report.Summary(0, 0);
     return kExitFindings;
   }
-  const tinyxml2::XMLElement* root = document.FirstChildElement();
-  if (!root) {
-    report.Fault(1, "no root element: the plug-in would colour everything with style 0");
-    report.Summary(0, 0);
-    return kExitFindings;
-  }
-  const tinyxml2::XMLElement* rules = root->FirstChildElement("Velmoric");
+  const tinyxml2::XMLElement* rules = FindRulesElement(document);
   if (!rules) {
-    report.Fault(root->GetLineNum(), "no Velmoric element under <" + DisplayLine(root->Name()) +
-                                         ">: the plug-in would colour everything with style 0");
+    if (const tinyxml2::XMLElement* root = document.FirstChildElement()) {
+      report.Fault(root->GetLineNum(), "no Velmoric element under <" + DisplayLine(root->Name()) +
+                                           ">: the plug-in would colour everything with style 0");
+    } else {
+      report.Fault(1, "no root element: the plug-in would colour everything with style 0");
+    }
     report.Summary(0, 0);
     return kExitFindings;
   }
+  const RuleTable light = ReadTable(rules, false);
+  const RuleTable dark = ReadTable(rules, true);
 
   if (script) {
-    const std::string cause =
-        WhyThePassCannotStart(document, DarkTableIsLarger(document), script->length, script->text);
+    // The larger of the two tables: the pass for it needs the wider map of writers.
+    const RuleTable& larger = dark.size() > light.size() ? dark : light;
+    const std::string cause = WhyThePassCannotStart(larger.rules, script->length, script->text);
     if (!cause.empty()) {
       report.ScriptFault(script->name, "the lex pass cannot colour it: " + cause +
                                            "; no rule's scan of it is tried");
@@ -182,7 +178,7 @@ int CheckDocument(CheckReport& report, const std::string& text, std::optional<Ch
     ++tokens;
     if (CheckToken(report, *child, styles, watchdog)) ++accepted;
   }
-  if (script) CheckScriptPass(report, *rules, *script, watchdog);
+  if (script) CheckScriptPass(report, *rules, light, dark, *script, watchdog);
   report.Summary(tokens, accepted);
   return report.faults > 0 ? kExitFindings : kExitOk;
 }
@@ -193,31 +189,20 @@ int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
   std::string file;
   std::string scriptName;
   bool verbose = false;
-  Watchdog::Clock::duration timeLimit = kDefaultTimeLimit;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--script" || args[i] == "--time-limit") {
-      const bool isScript = args[i] == "--script";
-      const std::string* value = OptionValue(args, i, io.error);
-      if (!value) return kExitBadInput;
-      if (isScript) {
-        scriptName = *value;
-      } else {
-        std::optional<Watchdog::Clock::duration> limit;
-        if (!ParseTimeLimitOption(*value, limit, io.error)) return kExitBadInput;
-        timeLimit = *limit;
-      }
-    } else if (args[i] == "--verbose") {
-      verbose = true;
-    } else if (args[i].size() > 1 && args[i][0] == '-') {
-      io.error = "unknown option " + args[i] + " (see velmoric --help)";
-      return kExitBadInput;
-    } else if (!file.empty()) {
-      io.error = "check takes at most one rule file (see velmoric --help)";
-      return kExitBadInput;
-    } else {
-      file = args[i];
-    }
-  }
+  std::optional<Watchdog::Clock::duration> timeLimit;
+  const bool read = ReadArguments(
+      args,
+      {TextOption("--script", scriptName), Flag("--verbose", verbose), TimeLimitOption(timeLimit)},
+      [&file](const std::string& rules, std::string& tooMany) {
+        if (!file.empty()) {
+          tooMany = "check takes at most one rule file (see velmoric --help)";
+          return false;
+        }
+        file = rules;
+        return true;
+      },
+      io.error);
+  if (!read) return kExitBadInput;
   CheckReport report{"(default rules)", io, verbose};
   std::string text(defaultRuleDocument);
   if (!file.empty()) {
@@ -228,9 +213,9 @@ int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
   if (!scriptName.empty()) {
     std::string bytes;
     if (!ReadFileText(scriptName, bytes, io.error)) return kExitBadInput;
-    script = CheckScript{scriptName, TextTheRulesSee(bytes), bytes.size()};
+    script = CheckScript{scriptName, std::string(TextTheRulesSee(bytes)), bytes.size()};
   }
-  return CheckDocument(report, text, script, timeLimit);
+  return CheckDocument(report, text, script, timeLimit.value_or(kRuleTimeLimit));
 }
 
 int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error) {
@@ -239,15 +224,6 @@ int RunCheck(const std::vector<std::string>& args, std::string& out, std::string
   out = std::move(io.out);
   error = std::move(io.error);
   return status;
-}
-
-int RunDefaultRules(const std::vector<std::string>& args, CommandIo& io) {
-  if (!args.empty()) {
-    io.error = "default-rules takes no arguments";
-    return kExitBadInput;
-  }
-  io.out = std::string(defaultRuleDocument);
-  return kExitOk;
 }
 
 }  // namespace Velmoric

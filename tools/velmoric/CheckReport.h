@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "tools/velmoric/Commands.h"
+#include "tools/velmoric/CommandIo.h"
 
 namespace Velmoric {
 

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "rules/ComputeStyleMap.h"
-#include "rules/RuleDocument.h"
 #include "tools/velmoric/DisplayText.h"
 #include "tools/velmoric/LastWriters.h"
-#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/RuleLabel.h"
 #include "tools/velmoric/RuleWatch.h"
 
 namespace Velmoric {
@@ -35,8 +34,9 @@ struct RuleRun {
 struct PassRule {
   const tinyxml2::XMLElement* element;
   int line;
-  std::string label;  // Token "name"
-  std::string place;  // FILE:N: Token "name", for the watchdog
+  std::string label;        // Token "name"
+  std::string labelOnLine;  // Token "name" (line N)
+  std::string place;        // FILE:N: Token "name", for the watchdog
 };
 
 // Watches every stage, keeps every span's writer, and reports a scan that stops at the limit
@@ -113,7 +113,7 @@ class PassRecorder final : public StyleMapObserver {
 
 // What one theme's pass says of each of its rules, by element: how many bytes it decides, or
 // why it decides none.
-struct Verdict {
+struct RuleDecision {
   size_t decided = 0;
   std::string none;  // when it decides no byte: why
 };
@@ -138,36 +138,34 @@ std::string WhyNone(const RuleRun& run, const WriterMap& writers,
   size_t done = 0;  // bytes before this are counted
   for (const auto& [from, to] : spans) {
     for (size_t position = std::max(from, done); position < to; ++position) {
-      deciders.insert(writers.Of(position));
+      deciders.insert(writers.WriterOf(position));
       ++painted;
     }
     done = std::max(done, to);
   }
   std::string named;
   for (const size_t writer : deciders) {
-    named += (named.empty() ? "" : ", ") + rules[writer].label + " (line " +
-             std::to_string(rules[writer].line) + ")";
+    named += (named.empty() ? "" : ", ") + rules[writer].labelOnLine;
   }
   return "later rules overwrite all " + Bytes(painted) + " it colours: " + named;
 }
 
 // Runs one theme's pass; false when it could not run to its end.
-bool RunPass(CheckReport& report, const tinyxml2::XMLElement& rules, bool dark,
-             const CheckScript& script, Watchdog& watchdog,
-             std::set<const tinyxml2::XMLElement*>& reported,
-             std::map<const tinyxml2::XMLElement*, Verdict>& verdicts) {
-  std::vector<const tinyxml2::XMLElement*> elements;
-  const std::vector<TokenRule> table = ReadRuleTable(&rules, dark, &elements);
+bool RunPass(CheckReport& report, const RuleTable& table, const CheckScript& script,
+             Watchdog& watchdog, std::set<const tinyxml2::XMLElement*>& reported,
+             std::map<const tinyxml2::XMLElement*, RuleDecision>& decisions) {
   std::vector<PassRule> passRules;
   for (size_t i = 0; i < table.size(); ++i) {
-    const int line = elements[i]->GetLineNum();
-    const std::string label = TokenLabel(table[i].name);
-    passRules.push_back({elements[i], line, label, RulePlace(report.name, line, label)});
+    const int line = table.Line(i);
+    const std::string& name = table.rules[i].name;
+    const std::string label = TokenLabel(name);
+    passRules.push_back({table.elements[i], line, label, TokenLabelOnLine(name, line),
+                         RulePlace(report.name, line, label)});
   }
   std::optional<PassRecorder> recorder;
   try {
     recorder.emplace(passRules, script, watchdog, report, reported);
-    ComputeStyleMap(&rules, dark, static_cast<int32_t>(script.length), script.text, &*recorder);
+    PaintRuleTable(table.rules, static_cast<int32_t>(script.length), script.text, &*recorder);
   } catch (const std::bad_alloc&) {
     watchdog.End();
     if (!recorder) {
@@ -196,40 +194,33 @@ bool RunPass(CheckReport& report, const tinyxml2::XMLElement& rules, bool dark,
   std::vector<size_t> decided(table.size(), 0);
   const WriterMap& writers = recorder->writers();
   for (size_t position = 0; position < writers.size(); ++position) {
-    const size_t writer = writers.Of(position);
+    const size_t writer = writers.WriterOf(position);
     if (writer != WriterMap::kNoRule) ++decided[writer];
   }
   for (size_t i = 0; i < table.size(); ++i) {
     const RuleRun& run = recorder->runs()[i];
     // A DELIMETER rule or a refused pattern has its own finding.
-    if (table[i].type != kNormalType || !run.scanned) continue;
-    Verdict& verdict = verdicts[elements[i]];
-    verdict.decided = decided[i];
-    if (decided[i] == 0) verdict.none = WhyNone(run, writers, passRules);
+    if (table.rules[i].type != kNormalType || !run.scanned) continue;
+    RuleDecision& decision = decisions[table.elements[i]];
+    decision.decided = decided[i];
+    if (decided[i] == 0) decision.none = WhyNone(run, writers, passRules);
   }
   return true;
-}
-
-bool SameRules(const tinyxml2::XMLElement& rules) {
-  std::vector<const tinyxml2::XMLElement*> light;
-  std::vector<const tinyxml2::XMLElement*> dark;
-  ReadRuleTable(&rules, false, &light);
-  ReadRuleTable(&rules, true, &dark);
-  return light == dark;
 }
 
 }  // namespace
 
 void CheckScriptPass(CheckReport& report, const tinyxml2::XMLElement& rules,
+                     const RuleTable& lightTable, const RuleTable& darkTable,
                      const CheckScript& script, Watchdog& watchdog) {
   // Which rule writes a byte last does not depend on the style numbers: one pass serves both
   // themes when they have the same rules.
-  const bool both = !SameRules(rules);
+  const bool both = lightTable.elements != darkTable.elements;
   std::set<const tinyxml2::XMLElement*> reported;
-  std::map<const tinyxml2::XMLElement*, Verdict> light;
-  std::map<const tinyxml2::XMLElement*, Verdict> dark;
-  if (!RunPass(report, rules, false, script, watchdog, reported, light)) return;
-  if (both && !RunPass(report, rules, true, script, watchdog, reported, dark)) return;
+  std::map<const tinyxml2::XMLElement*, RuleDecision> light;
+  std::map<const tinyxml2::XMLElement*, RuleDecision> dark;
+  if (!RunPass(report, lightTable, script, watchdog, reported, light)) return;
+  if (both && !RunPass(report, darkTable, script, watchdog, reported, dark)) return;
 
   for (auto* child = rules.FirstChildElement("Token"); child;
        child = child->NextSiblingElement("Token")) {
@@ -240,24 +231,24 @@ void CheckScriptPass(CheckReport& report, const tinyxml2::XMLElement& rules,
     const char* name = child->Attribute("name");
     const std::string label = TokenLabel(name ? name : "");
     // The themes are named only where they differ.
-    struct Seen {
+    struct ThemeDecision {
       const char* theme;
-      const Verdict* verdict;
+      const RuleDecision* decision;
     };
-    std::vector<Seen> seen;
-    if (inLight != light.end()) seen.push_back({both ? " in light mode" : "", &inLight->second});
-    if (inDark != dark.end()) seen.push_back({" in dark mode", &inDark->second});
-    if (seen.size() == 2 && seen[0].verdict->decided == seen[1].verdict->decided &&
-        seen[0].verdict->none == seen[1].verdict->none) {
-      seen = {{"", seen[0].verdict}};
+    std::vector<ThemeDecision> told;
+    if (inLight != light.end()) told.push_back({both ? " in light mode" : "", &inLight->second});
+    if (inDark != dark.end()) told.push_back({" in dark mode", &inDark->second});
+    if (told.size() == 2 && told[0].decision->decided == told[1].decision->decided &&
+        told[0].decision->none == told[1].decision->none) {
+      told = {{"", told[0].decision}};
     }
-    for (const Seen& one : seen) {
-      if (one.verdict->decided > 0) {
-        report.Detail(line, label + ": decides " + Bytes(one.verdict->decided) + " of " +
+    for (const ThemeDecision& one : told) {
+      if (one.decision->decided > 0) {
+        report.Detail(line, label + ": decides " + Bytes(one.decision->decided) + " of " +
                                 script.name + one.theme);
       } else {
         report.Warning(line, label + ": decides no byte of " + script.name + one.theme + ": " +
-                                 one.verdict->none);
+                                 one.decision->none);
       }
     }
   }

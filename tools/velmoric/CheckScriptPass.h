@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/velmoric/CheckReport.h"
+#include "tools/velmoric/RuleTable.h"
 #include "tools/velmoric/Watchdog.h"
 
 namespace tinyxml2 {
@@ -23,11 +24,12 @@ struct CheckScript {
   size_t length = 0;  // the script's, as the editor reports it
 };
 
-// Runs the rules of the rules element over script, each rule's compile and scan watched, and
-// reports what the passes found. The rules' own findings come before: this runs once every
+// Runs light and dark, the rule tables of the rules element in each theme, over script, each
+// rule's compile and scan watched, and reports what the passes found, rule by rule in the order
+// of the element's Token children. The rules' own findings come before: this runs once every
 // Token has been read.
-void CheckScriptPass(CheckReport& report, const tinyxml2::XMLElement& rules,
-                     const CheckScript& script, Watchdog& watchdog);
+void CheckScriptPass(CheckReport& report, const tinyxml2::XMLElement& rules, const RuleTable& light,
+                     const RuleTable& dark, const CheckScript& script, Watchdog& watchdog);
 
 }  // namespace Velmoric
 

@@ -1,19 +1,17 @@
 // velmoric colour: a script coloured by the built plug-in, run as the editor runs it.
-#include <tinyxml2.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "rules/RuleDocument.h"
+#include "tools/velmoric/CommandOptions.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/Explain.h"
 #include "tools/velmoric/Formats.h"
 #include "tools/velmoric/Palette.h"
 #include "tools/velmoric/PluginRun.h"
-#include "tools/velmoric/ReportText.h"
 #include "tools/velmoric/WatchedPass.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +22,36 @@ namespace {
 
 enum class Format { ansi, html, styled, explain };
 
-// colour, or with fixed the explain command: colour in that format, which takes no --format.
+bool ReadFormat(const std::string& value, Format& format, std::string& error) {
+  if (value == "ansi") {
+    format = Format::ansi;
+  } else if (value == "html") {
+    format = Format::html;
+  } else if (value == "styled") {
+    format = Format::styled;
+  } else if (value == "explain") {
+    format = Format::explain;
+  } else {
+    error = "unknown format " + value + " (ansi, html, styled or explain)";
+    return false;
+  }
+  return true;
+}
+
+// --color's value, or --colour's: option names the one given.
+bool ReadColourChoice(const char* option, const std::string& value, ColourChoice& choice,
+                      std::string& error) {
+  const std::optional<ColourChoice> read = ParseColourChoice(value);
+  if (!read) {
+    error = std::string(option) + " needs auto, always or never, not " + value;
+    return false;
+  }
+  choice = *read;
+  return true;
+}
+
+// colour, or with fixed the explain command: colour in that format, which takes no --format and
+// no --color.
 int ColourScript(const char* command, std::optional<Format> fixed,
                  const std::vector<std::string>& args,
                  const std::function<bool(ColourChoice)>& colours, CommandIo& io) {
@@ -33,40 +60,24 @@ int ColourScript(const char* command, std::optional<Format> fixed,
   std::optional<LineStretch> lines;
   ColourChoice colourChoice = ColourChoice::automatic;
   std::string& error = io.error;
-  const bool parsed = ParsePluginOptions(
-      command, args, options, error, [&](const std::vector<std::string>& all, size_t& i) {
-        if (fixed && (all[i] == "--format" || all[i] == "--color" || all[i] == "--colour")) {
-          return false;
-        }
-        if (ReadLineStretch(all, i, lines, error)) return true;
-        if (all[i] == "--color" || all[i] == "--colour") {
-          const std::string option = all[i];
-          const std::string* value = OptionValue(all, i, error);
-          if (!value) return true;
-          if (const std::optional<ColourChoice> choice = ParseColourChoice(*value)) {
-            colourChoice = *choice;
-          } else {
-            error = option + " needs auto, always or never, not " + *value;
-          }
-          return true;
-        }
-        if (all[i] != "--format") return false;
-        const std::string* value = OptionValue(all, i, error);
-        if (!value) return true;
-        if (*value == "ansi") {
-          format = Format::ansi;
-        } else if (*value == "html") {
-          format = Format::html;
-        } else if (*value == "styled") {
-          format = Format::styled;
-        } else if (*value == "explain") {
-          format = Format::explain;
-        } else {
-          error = "unknown format " + *value + " (ansi, html, styled or explain)";
-        }
-        return true;
-      });
-  if (!parsed) return kExitBadInput;
+  std::vector<Option> own;
+  for (const char* name : {"--line", "--lines"}) {
+    own.push_back(ValueOption(name, [name, &lines](const std::string& value, std::string& bad) {
+      return ReadLineStretch(name, value, lines, bad);
+    }));
+  }
+  if (!fixed) {
+    for (const char* name : {"--color", "--colour"}) {
+      own.push_back(
+          ValueOption(name, [name, &colourChoice](const std::string& value, std::string& bad) {
+            return ReadColourChoice(name, value, colourChoice, bad);
+          }));
+    }
+    own.push_back(ValueOption("--format", [&format](const std::string& value, std::string& bad) {
+      return ReadFormat(value, format, bad);
+    }));
+  }
+  if (!ParsePluginOptions(command, args, own, options, error)) return kExitBadInput;
   if (lines && format != Format::explain) {
     error = "--line and --lines go with --format explain";
     return kExitBadInput;
@@ -94,8 +105,7 @@ int ColourScript(const char* command, std::optional<Format> fixed,
       out = FormatStyled(text, run.styles);
       break;
     case Format::explain:
-      return Explain(run.rules, options.dark, *run.document, text, run.styles, run.rulesName, lines,
-                     out, error);
+      return Explain(run.table, *run.document, text, run.styles, run.rulesName, lines, out, error);
   }
   return kExitOk;
 }

@@ -44,7 +44,7 @@ bool WriteConsoleText(HANDLE handle, const std::string& text) {
   return true;
 }
 
-bool WriteBytes(std::FILE* stream, const std::string& text) {
+bool WriteToStream(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
          std::fflush(stream) == 0;
 }
@@ -83,7 +83,7 @@ Console::~Console() {
 
 bool Console::Write(const std::string& text) {
   if (outputIsConsole_) return WriteConsoleText(GetStdHandle(STD_OUTPUT_HANDLE), text);
-  return WriteBytes(stdout, text);
+  return WriteToStream(stdout, text);
 }
 
 void Console::Error(const std::string& text) {
@@ -91,7 +91,7 @@ void Console::Error(const std::string& text) {
   if (IsConsoleHandle(error)) {
     WriteConsoleText(error, text);
   } else {
-    WriteBytes(stderr, text);
+    WriteToStream(stderr, text);
   }
 }
 

@@ -1,7 +1,5 @@
-// The explain view: the style map recomputed with every span recorded.
+// The explain view: the style map painted again with every span recorded.
 #include "tools/velmoric/Explain.h"
-
-#include <tinyxml2.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,13 +7,13 @@
 #include <limits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "rules/ComputeStyleMap.h"
-#include "rules/RuleDocument.h"
-#include "tools/velmoric/Commands.h"
+#include "rules/TextTheRulesSee.h"
 #include "tools/velmoric/DisplayText.h"
-#include "tools/velmoric/PluginRun.h"
-#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/ExitStatus.h"
+#include "tools/velmoric/RuleLabel.h"
 #include "tools/velmoric/TextPlaces.h"
 
 namespace Velmoric {
@@ -90,18 +88,18 @@ std::string LinesText(const LineStretch& lines) {
 }
 
 std::string Positions(const TextPlaces& places, const Row& row) {
-  std::string text = places.Of(row.start);
-  if (row.lastCharacter != row.start) text += "-" + places.Of(row.lastCharacter);
+  std::string text = places.LineColumn(row.start);
+  if (row.lastCharacter != row.start) text += "-" + places.LineColumn(row.lastCharacter);
   if (row.end - row.start == 1) return text + " (byte " + std::to_string(row.start) + ")";
   return text + " (bytes " + std::to_string(row.start) + "-" + std::to_string(row.end - 1) + ")";
 }
 
-std::string Writers(const Row& row, const std::vector<TokenRule>& table) {
+std::string Writers(const Row& row, const RuleTable& table) {
   if (row.rules.empty()) return "no rule";
   std::string text;
   for (const size_t rule : row.rules) {
     if (!text.empty()) text += ", ";
-    text += TokenLabel(table[rule].name);
+    text += TokenLabel(table.rules[rule].name);
   }
   if (row.unwritten) text += "; part of it no rule wrote";
   return text;
@@ -109,42 +107,38 @@ std::string Writers(const Row& row, const std::vector<TokenRule>& table) {
 
 }  // namespace
 
-bool ReadLineStretch(const std::vector<std::string>& args, size_t& i,
+bool ReadLineStretch(const std::string& option, const std::string& value,
                      std::optional<LineStretch>& lines, std::string& error) {
-  const std::string option = args[i];
-  if (option != "--line" && option != "--lines") return false;
-  const std::string* value = OptionValue(args, i, error);
-  if (!value) return true;
   if (lines) {
     error = "--line and --lines ask about one stretch of lines: give one of them, once";
-    return true;
+    return false;
   }
   if (option == "--line") {
-    const std::optional<size_t> line = LineNumber(*value);
+    const std::optional<size_t> line = LineNumber(value);
     if (!line) {
-      error = "--line needs a line number from 1, not " + *value;
-      return true;
+      error = "--line needs a line number from 1, not " + value;
+      return false;
     }
-    lines = LineStretch{*line, *line, *value};
+    lines = LineStretch{*line, *line, value};
     return true;
   }
-  const size_t dash = value->find('-');
+  const size_t dash = value.find('-');
   std::optional<size_t> first;
   std::optional<size_t> last;
   if (dash != std::string::npos) {
-    first = LineNumber(std::string_view(*value).substr(0, dash));
-    last = LineNumber(std::string_view(*value).substr(dash + 1));
+    first = LineNumber(std::string_view(value).substr(0, dash));
+    last = LineNumber(std::string_view(value).substr(dash + 1));
   }
   if (!first || !last || *first > *last) {
-    error = "--lines needs N-M, line numbers from 1 with N no greater than M, not " + *value;
-    return true;
+    error = "--lines needs N-M, line numbers from 1 with N no greater than M, not " + value;
+    return false;
   }
-  lines = LineStretch{*first, *last, *value};
+  lines = LineStretch{*first, *last, value};
   return true;
 }
 
-int Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
-            const std::string& script, const std::string& styles, const std::string& rulesName,
+int Explain(const RuleTable& table, const EditorDocument& document, const std::string& script,
+            const std::string& styles, const std::string& rulesName,
             const std::optional<LineStretch>& lines, std::string& out, std::string& error) {
   const TextPlaces places(document);
   size_t from = 0;
@@ -161,13 +155,9 @@ int Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument&
     to = places.LineEnd(lines->last);
   }
 
-  const std::string text(script.c_str());  // the rules see the text up to its first zero byte
-  const tinyxml2::XMLElement* rulesElement = FindRulesElement(rules);
-  std::vector<const tinyxml2::XMLElement*> elements;
-  const std::vector<TokenRule> table = ReadRuleTable(rulesElement, dark, &elements);
   Spans spans(from, to);
-  const StyleMap map =
-      ComputeStyleMap(rulesElement, dark, static_cast<int32_t>(script.size()), text, &spans);
+  const StyleMap map = PaintRuleTable(table.rules, static_cast<int32_t>(script.size()),
+                                      std::string(TextTheRulesSee(script)), &spans);
 
   // How many spans cover each byte of the stretch, as a running sum of their ends: a
   // character that none covers was written by no rule.
@@ -233,8 +223,8 @@ int Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument&
     out += line + ": " + Writers(row, table) + "\n";
   }
   for (const Spans::Failure& failure : spans.failures()) {
-    out += DisplayLine(rulesName) + ":" + std::to_string(elements[failure.rule]->GetLineNum()) +
-           ": rule \"" + DisplayLine(table[failure.rule].name) + "\" " +
+    const std::string rule = "rule \"" + DisplayLine(table.rules[failure.rule].name) + "\"";
+    out += RulePlace(DisplayLine(rulesName), table.Line(failure.rule), rule) + " " +
            (failure.failure == RuleFailure::patternRefused
                 ? "colours nothing: the pattern is refused: "
                 : "stopped at the regex library's limit: ") +

@@ -5,13 +5,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "host/EditorDocument.h"
-
-namespace tinyxml2 {
-class XMLDocument;
-}
+#include "tools/velmoric/RuleTable.h"
 
 namespace Velmoric {
 
@@ -23,10 +19,9 @@ struct LineStretch {
   std::string asked;  // as the option gave it, for a message
 };
 
-// Reads --line N or --lines N-M at args[i] into lines, moving i past its value. False when
-// args[i] is neither option; true, with error set, for a value that is not a stretch of lines
-// or a second stretch.
-bool ReadLineStretch(const std::vector<std::string>& args, size_t& i,
+// Reads value, given to option, --line (N) or --lines (N-M), into lines. False, with error set,
+// for a value that is not a stretch of lines, or when lines holds one already.
+bool ReadLineStretch(const std::string& option, const std::string& value,
                      std::optional<LineStretch>& lines, std::string& error);
 
 // One row for each longest run of characters that show one style: its line:column and byte
@@ -34,12 +29,13 @@ bool ReadLineStretch(const std::vector<std::string>& args, size_t& i,
 // the rules that the regex library refused or stopped. With lines, only the rows of those
 // lines, cut at their ends. script is document's text and styles the styles the plug-in gave
 // it, one per byte; document tells the widths of its characters and where its lines end. The
-// explanation is computed from rules and must agree with styles.
+// explanation is painted from table, the rules in force in the theme, read from rulesName, and
+// must agree with styles.
 //
 // Returns kExitOk; kExitBadInput, with error set, when lines reach past the script's last line;
 // kExitInternal, with error set, when the explanation disagrees with styles.
-int Explain(const tinyxml2::XMLDocument& rules, bool dark, const EditorDocument& document,
-            const std::string& script, const std::string& styles, const std::string& rulesName,
+int Explain(const RuleTable& table, const EditorDocument& document, const std::string& script,
+            const std::string& styles, const std::string& rulesName,
             const std::optional<LineStretch>& lines, std::string& out, std::string& error);
 
 }  // namespace Velmoric

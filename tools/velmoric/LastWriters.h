@@ -13,7 +13,7 @@
 
 namespace Velmoric {
 
-// Every byte's last writer, an index of ReadRuleTable's table. One byte each while the table
+// Every byte's last writer, an index of the rule table painted. One byte each while the table
 // fits, as the pass's own map of writers has it, so that the tool needs little more memory
 // than the pass; else four.
 class WriterMap {
@@ -40,7 +40,7 @@ class WriterMap {
     }
   }
   // kNoRule when no rule wrote the byte at position, or it lies past the text.
-  size_t Of(size_t position) const {
+  size_t WriterOf(size_t position) const {
     if (position >= size()) return kNoRule;
     const uint32_t stored = narrow_.empty() ? wide_[position] : narrow_[position];
     return stored == 0 ? kNoRule : stored - 1;
@@ -52,7 +52,7 @@ class WriterMap {
   std::vector<uint32_t> wide_;
 };
 
-// Hand it to ComputeStyleMap: for every byte it keeps the rule whose style the byte shows.
+// Hand it to PaintRuleTable: for every byte it keeps the rule whose style the byte shows.
 class LastWriters final : public StyleMapObserver {
  public:
   static constexpr size_t kNoRule = WriterMap::kNoRule;
@@ -64,7 +64,7 @@ class LastWriters final : public StyleMapObserver {
   }
   void RuleFailed(size_t, RuleFailure, const char*) override {}
 
-  size_t Of(size_t position) const { return writers_.Of(position); }
+  size_t WriterOf(size_t position) const { return writers_.WriterOf(position); }
 
  private:
   WriterMap writers_;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/SubstituteEditor.h"
+#include "rules/StyleNumber.h"
 
 namespace Velmoric {
 
@@ -24,13 +25,6 @@ constexpr Rgb kDarkForeground{0xD4, 0xD4, 0xD4};
 Rgb FromColorref(COLORREF colour) {
   return Rgb{static_cast<uint8_t>(colour & 0xFF), static_cast<uint8_t>((colour >> 8) & 0xFF),
              static_cast<uint8_t>((colour >> 16) & 0xFF)};
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 // A decimal number whose bold, italic and underline bits the host sets on the style, read as

@@ -3,18 +3,18 @@
 
 #include <boost/regex.hpp>
 
-#include <algorithm>
 #include <exception>
 
 #include "rules/MatchSearch.h"
 #include "rules/RulePattern.h"
+#include "rules/TextTheRulesSee.h"
 
 namespace Velmoric {
 
 ParallelScan::ParallelScan(const std::vector<TokenRule>& table, const std::string& script)
     : table_(table),
       first_(script.begin()),
-      last_(first_ + static_cast<std::ptrdiff_t>(std::min(script.find('\0'), script.size()))),
+      last_(first_ + static_cast<std::ptrdiff_t>(TextTheRulesSee(script).size())),
       thread_([this] { Scan(); }) {}
 
 ParallelScan::~ParallelScan() {
@@ -31,7 +31,7 @@ std::vector<LimitStop> ParallelScan::Stops() {
   return stops_;
 }
 
-ParallelScan::Progress ParallelScan::Now() const noexcept {
+ParallelScan::Progress ParallelScan::CurrentProgress() const noexcept {
   Progress progress;
   progress.rule = rule_.load(std::memory_order_acquire);
   progress.from = from_.load(std::memory_order_relaxed);

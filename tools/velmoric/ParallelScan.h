@@ -49,7 +49,7 @@ class ParallelScan {
     size_t rule = kNoRule;
     size_t from = 0;
   };
-  Progress Now() const noexcept;
+  Progress CurrentProgress() const noexcept;
 
  private:
   void Scan();

@@ -1,55 +1,20 @@
 // The plug-in's run over one script, through the substitute editor.
 #include "tools/velmoric/PluginRun.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "host/SubstituteEditor.h"
-#include "host/TempDirectory.h"
 #include "plugin/HostMessages.h"
-#include "tools/velmoric/Commands.h"
-#include "tools/velmoric/DisplayText.h"
+#include "rules/RuleDocument.h"
+#include "tools/velmoric/ExitStatus.h"
 #include "tools/velmoric/FileText.h"
-#include "tools/velmoric/Palette.h"
+#include "tools/velmoric/RuleFileText.h"
 #include "tools/velmoric/StoppedPass.h"
 
 namespace fs = std::filesystem;
 
 namespace Velmoric {
-
-const std::string* OptionValue(const std::vector<std::string>& args, size_t& i,
-                               std::string& error) {
-  if (i + 1 < args.size()) return &args[++i];
-  error = args[i] + " needs a value";
-  return nullptr;
-}
-
-bool ParseCodePage(const std::string& text, int& codePage) {
-  if (text.empty() || text.size() > 9 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  codePage = std::atoi(text.c_str());
-  return true;
-}
-
-std::string TextTheRulesSee(const std::string& script) {
-  return script.substr(0, script.find('\0'));
-}
-
-bool ParseTimeLimitOption(const std::string& text, std::optional<Watchdog::Clock::duration>& limit,
-                          std::string& error) {
-  Watchdog::Clock::duration parsed{};
-  if (!ParseTimeLimit(text, parsed)) {
-    error = "--time-limit needs a number of seconds (0: no limit), not " + text;
-    return false;
-  }
-  limit = parsed;
-  return true;
-}
 
 int StartPlugin(const PluginOptions& options, PluginRun& run, std::string& error) {
   if (!ReadFileText(options.script, run.script, error)) return kExitBadInput;
@@ -70,17 +35,13 @@ int StartPlugin(const PluginOptions& options, PluginRun& run, std::string& error
     error = options.library + ": " + editor.error();
     return kExitInternal;
   }
-  const fs::path ruleFile = run.home->path() / "Velmoric.xml";
+  const fs::path ruleFile = run.home->path() / kRuleFileName;
   if (!options.rules.empty()) WriteBytes(ruleFile, edited);
   std::string inForce;
   if (!ReadFileText(ruleFile.u8string(), inForce, error)) return kExitInternal;
   run.rulesName = options.rules.empty() ? "(default rules)" : options.rules;
-  if (run.rules.Parse(inForce.data(), inForce.size()) != tinyxml2::XML_SUCCESS) {
-    error = run.rulesName + ":" + std::to_string(std::max(run.rules.ErrorLineNum(), 1)) +
-            ": the rule file is not well-formed XML, so the plug-in would colour nothing: " +
-            DisplayLine(run.rules.ErrorStr());
-    return kExitBadInput;
-  }
+  if (!ParseRuleFile(run.rulesName, inForce, run.rules, error)) return kExitBadInput;
+  run.table = ReadTable(FindRulesElement(run.rules), options.dark);
   return kExitOk;
 }
 
@@ -105,7 +66,7 @@ int ColourInPlugin(const PluginOptions& options, PluginRun& run, std::string& er
             " bytes): ";
     error += run.script.size() > static_cast<size_t>(INT32_MAX)
                  ? "the editor reports a length beyond 2 GiB, which the plug-in does not colour"
-                 : ExplainStoppedPass(run.rules, options.dark, run.script, run.rulesName);
+                 : ExplainStoppedPass(run.table, run.script, run.rulesName);
     return kExitStopped;
   }
   run.styles = document.Styles();

@@ -1,6 +1,4 @@
 // velmoric profile: which rule a script's colouring spends its time in, and on which line.
-#include <tinyxml2.h>
-
 #include <boost/regex.hpp>
 
 #include <algorithm>
@@ -16,14 +14,17 @@
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/MatchSearch.h"
-#include "rules/RuleDocument.h"
 #include "rules/RulePattern.h"
+#include "rules/TextTheRulesSee.h"
+#include "tools/velmoric/CommandOptions.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/DisplayText.h"
+#include "tools/velmoric/Duration.h"
 #include "tools/velmoric/LastWriters.h"
 #include "tools/velmoric/PluginRun.h"
-#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/RuleLabel.h"
 #include "tools/velmoric/RuleWatch.h"
+#include "tools/velmoric/ScriptLines.h"
 #include "tools/velmoric/Watchdog.h"
 
 namespace Velmoric {
@@ -38,8 +39,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double kCostlyShare = 0.10;
 constexpr std::chrono::milliseconds kCostlyTime(5);
 constexpr size_t kNoRule = std::numeric_limits<size_t>::max();
-// One rule's compile or scan that takes this long is taken for a rule that runs away.
-constexpr std::chrono::seconds kDefaultTimeLimit(30);
 
 struct RuleProfile {
   Clock::duration scan{};
@@ -113,8 +112,8 @@ class Profiler final : public StyleMapObserver {
     if (!found) watchdog_.End();
   }
 
-  // Where the computation is, as the pass would stop there when memory runs out.
-  std::string Where() const {
+  // The stage the painting is in, as the pass would stop there when memory runs out.
+  std::string StageText() const {
     if (!rule_) return "before any rule ran";
     return (stage_ == RuleStage::compile ? "while compiling the pattern of "
                                          : "while scanning the script with ") +
@@ -125,7 +124,7 @@ class Profiler final : public StyleMapObserver {
   std::vector<RuleProfile> Finish() {
     WriteRowsBefore(table_.size());
     for (size_t position = 0; position < writers_.size(); ++position) {
-      const size_t writer = writers_.Of(position);
+      const size_t writer = writers_.WriterOf(position);
       if (writer != WriterMap::kNoRule) ++rules_[writer].decided;
     }
     return rules_;
@@ -149,7 +148,7 @@ class Profiler final : public StyleMapObserver {
     for (; written_ < end; ++written_) {
       const RuleProfile& profile = rules_[written_];
       char row[64];
-      std::snprintf(row, sizeof row, "%10s %8zu  ", FormatTime(profile.scan).c_str(),
+      std::snprintf(row, sizeof row, "%10s %8zu  ", FormatDuration(profile.scan).c_str(),
                     profile.matches);
       io_.out += row + table_[written_].label;
       if (!table_[written_].applied) io_.out += ": a DELIMETER rule, never applied";
@@ -185,8 +184,8 @@ std::string Percent(double share, int width = 0) {
 }
 
 std::string LineSpan(const ScriptLines& lines, size_t from, size_t to) {
-  const size_t first = lines.Of(from);
-  const size_t last = lines.Of(to > from ? to - 1 : from);
+  const size_t first = lines.Line(from);
+  const size_t last = lines.Line(to > from ? to - 1 : from);
   return first == last ? "line " + std::to_string(first)
                        : "lines " + std::to_string(first) + "-" + std::to_string(last);
 }
@@ -201,8 +200,8 @@ std::pair<size_t, Clock::duration> CostliestLine(const std::string& regex, const
   } catch (const boost::regex_error&) {
     return costliest;
   }
-  const size_t last = lines.Of(to > from ? to - 1 : from);
-  for (size_t line = lines.Of(from); line <= last; ++line) {
+  const size_t last = lines.Line(to > from ? to - 1 : from);
+  for (size_t line = lines.Line(from); line <= last; ++line) {
     const std::string alone = text.substr(lines.Start(line), lines.End(line) - lines.Start(line));
     const Clock::time_point start = Clock::now();
     try {
@@ -221,10 +220,7 @@ std::pair<size_t, Clock::duration> CostliestLine(const std::string& regex, const
 
 int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   PluginOptions options;
-  if (!ParsePluginOptions("profile", args, options, io.error,
-                          [](const std::vector<std::string>&, size_t&) { return false; })) {
-    return kExitBadInput;
-  }
+  if (!ParsePluginOptions("profile", args, {}, options, io.error)) return kExitBadInput;
   PluginRun run;
   const int started = StartPlugin(options, run, io.error);
   if (started != kExitOk) return started;
@@ -236,16 +232,14 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
 
   // The rules run here first, as the pass runs them, over the text it matches, so that a rule
   // that runs away is named; the plug-in's own pass follows.
-  const std::string text = TextTheRulesSee(run.script);
-  const tinyxml2::XMLElement* element = FindRulesElement(run.rules);
-  std::vector<const tinyxml2::XMLElement*> elements;
-  const std::vector<TokenRule> rules = ReadRuleTable(element, options.dark, &elements);
+  const std::string text(TextTheRulesSee(run.script));
+  const std::vector<TokenRule>& rules = run.table.rules;
   std::vector<ProfiledRule> table;
   for (size_t i = 0; i < rules.size(); ++i) {
-    const int line = elements[i]->GetLineNum();
-    const std::string label = TokenLabel(rules[i].name);
-    table.push_back({label + " (line " + std::to_string(line) + ")",
-                     RulePlace(run.rulesName, line, label), rules[i].type == kNormalType});
+    const int line = run.table.Line(i);
+    table.push_back({TokenLabelOnLine(rules[i].name, line),
+                     RulePlace(run.rulesName, line, TokenLabel(rules[i].name)),
+                     rules[i].type == kNormalType});
   }
   {
     const ScriptLines lines(text);
@@ -256,7 +250,7 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   io.out += "      scan  matches  rule\n";
   io.Flush();
 
-  const Watchdog::Clock::duration limit = options.timeLimit.value_or(kDefaultTimeLimit);
+  const Watchdog::Clock::duration limit = options.timeLimit.value_or(kRuleTimeLimit);
   Watchdog watchdog(io.stop ? limit : Watchdog::Clock::duration::zero(),
                     [&io, &run](const std::string& message) {
                       RemoveConfigDirectory(run);
@@ -270,8 +264,7 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
     std::string failure;
     try {
       profiler.emplace(table, text, options.script, watchdog, io);
-      ComputeStyleMap(element, options.dark, static_cast<int32_t>(run.script.size()), text,
-                      &*profiler);
+      PaintRuleTable(rules, static_cast<int32_t>(run.script.size()), text, &*profiler);
     } catch (const std::bad_alloc&) {
       failure = "it ran out of memory ";
     } catch (const std::exception& e) {
@@ -281,7 +274,7 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
       watchdog.End();
       io.error = options.script +
                  ": the lex pass would stop before the end of the document: " + failure +
-                 (profiler ? profiler->Where() : std::string("before any rule ran"));
+                 (profiler ? profiler->StageText() : std::string("before any rule ran"));
       return kExitStopped;
     }
     profiles = profiler->Finish();
@@ -289,11 +282,11 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   const Clock::duration rulesTook = Clock::now() - start;
 
   // The plug-in's pass does the same work again: as long as it took here, and the limit.
-  const std::string passLimit = TimeLimitOption(limit);
+  const std::string passLimit = TimeLimitText(limit);
   watchdog.Begin(
       [&options, passLimit](Watchdog::Clock::duration ran, size_t) {
         return "the plug-in's lex pass over " + options.script + " has not ended after " +
-               FormatTime(ran) + ", though the rules ran through here; stopped at " + passLimit;
+               FormatDuration(ran) + ", though the rules ran through here; stopped at " + passLimit;
       },
       rulesTook + limit);
   const int coloured = ColourInPlugin(options, run, io.error);
@@ -325,12 +318,12 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
       const auto [line, took] =
           CostliestLine(rules[i].regex, text, lines, profile.longestFrom, profile.longestTo);
       io.out += "      longest search: " + LineSpan(lines, profile.longestFrom, profile.longestTo) +
-                ", " + FormatTime(profile.longest) + "; costliest line alone: line " +
-                std::to_string(line) + ", " + FormatTime(took) + "\n";
+                ", " + FormatDuration(profile.longest) + "; costliest line alone: line " +
+                std::to_string(line) + ", " + FormatDuration(took) + "\n";
     }
     io.Flush();
   }
-  io.out += "summary: " + std::to_string(table.size()) + " rules scanned in " + FormatTime(all);
+  io.out += "summary: " + std::to_string(table.size()) + " rules scanned in " + FormatDuration(all);
   if (costliest != kNoRule) {
     io.out += "; the costliest: " + TokenLabel(rules[costliest].name) + ", " +
               Percent(share(profiles[costliest])) + " of it";

@@ -12,9 +12,11 @@
 #include <utility>
 
 #include "rules/DefaultRuleDocument.h"
+#include "rules/RuleDocument.h"
 #include "tools/velmoric/DisplayText.h"
 #include "tools/velmoric/FileText.h"
 #include "tools/velmoric/Links.h"
+#include "tools/velmoric/RuleFileText.h"
 
 namespace fs = std::filesystem;
 
@@ -22,8 +24,6 @@ namespace Velmoric {
 
 namespace {
 
-// The rule file that a folder's scripts have when no --rules is given.
-constexpr const char* kFolderRules = "Velmoric.xml";
 // The extension of scripts whose rules list none.
 constexpr const char* kDefaultExtension = "velmoric";
 
@@ -69,22 +69,23 @@ class RuleFiles {
 
   // The rules of the scripts in folder (shown as shownFolder) into rules, and their
   // extensions; null, with error set, when they cannot be had.
-  const std::vector<std::string>* Of(const fs::path& folder, const std::string& shownFolder,
-                                     std::string& rules, std::string& error) {
+  const std::vector<std::string>* RulesOfFolder(const fs::path& folder,
+                                                const std::string& shownFolder, std::string& rules,
+                                                std::string& error) {
     if (!option_.empty()) {
       rules = option_;
     } else {
-      const fs::path candidate = folder / kFolderRules;
+      const fs::path candidate = folder / kRuleFileName;
       rules.clear();
       if (IsLink(candidate)) {
-        error = Join(shownFolder, kFolderRules) +
+        error = Join(shownFolder, kRuleFileName) +
                 ": is a link, which test does not follow to a folder's rules; name the rule "
                 "file with --rules";
         return nullptr;
       }
       std::error_code failed;
       if (fs::exists(fs::symlink_status(candidate, failed)))
-        rules = Join(shownFolder, kFolderRules);
+        rules = Join(shownFolder, kRuleFileName);
     }
     const auto known = extensions_.find(rules);
     if (known != extensions_.end()) return &known->second;
@@ -94,12 +95,7 @@ class RuleFiles {
     } else {
       std::string text;
       if (!ReadFileText(rules, text, error)) return nullptr;
-      if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        error = rules + ":" + std::to_string(std::max(document.ErrorLineNum(), 1)) +
-                ": the rule file is not well-formed XML, so the plug-in would colour nothing: " +
-                DisplayLine(document.ErrorStr());
-        return nullptr;
-      }
+      if (!ParseRuleFile(rules, text, document, error)) return nullptr;
     }
     return &extensions_.emplace(rules, ScriptExtensions(document)).first->second;
   }
@@ -138,10 +134,10 @@ bool SearchFolder(const std::string& shown, RuleFiles& ruleFiles, std::vector<Te
     if (!entries->is_regular_file(kind)) continue;
     const fs::path below = path.lexically_relative(root);
     const std::string name = path.filename().u8string();
-    if (IsResultFile(name) || name == kFolderRules) continue;
+    if (IsResultFile(name) || name == kRuleFileName) continue;
     std::string rules;
     const std::vector<std::string>* extensions =
-        ruleFiles.Of(path.parent_path(), Join(shown, below.parent_path()), rules, error);
+        ruleFiles.RulesOfFolder(path.parent_path(), Join(shown, below.parent_path()), rules, error);
     if (!extensions) return false;
     std::string extension = Lower(path.extension().u8string());
     if (extension.empty()) continue;
@@ -158,7 +154,7 @@ bool SearchFolder(const std::string& shown, RuleFiles& ruleFiles, std::vector<Te
   if (found.empty()) {
     // The extensions its own scripts would have; a folder below may have rules of its own.
     std::string rules;
-    const std::vector<std::string>* extensions = ruleFiles.Of(root, shown, rules, error);
+    const std::vector<std::string>* extensions = ruleFiles.RulesOfFolder(root, shown, rules, error);
     if (!extensions) return false;
     std::string listed;
     for (const std::string& extension : *extensions) {
@@ -212,7 +208,7 @@ bool FindTestScripts(const std::vector<std::string>& paths, const std::string& r
     } else if (fs::is_regular_file(status)) {
       const auto [folder, shownFolder] = FolderOf(path);
       std::string rules;
-      if (!ruleFiles.Of(folder, shownFolder, rules, error)) return false;
+      if (!ruleFiles.RulesOfFolder(folder, shownFolder, rules, error)) return false;
       scripts.push_back({path, rules});
     } else if (fs::exists(status)) {
       error = path + ": is neither a file nor a folder";

@@ -1,20 +1,17 @@
-// The style map computed again, with the stage of every rule traced.
+// The style map painted again, with the stage of every rule traced.
 #include "tools/velmoric/StoppedPass.h"
-
-#include <tinyxml2.h>
 
 #include <boost/regex.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <new>
 #include <optional>
-#include <vector>
 
 #include "rules/ComputeStyleMap.h"
-#include "rules/RuleDocument.h"
+#include "rules/TextTheRulesSee.h"
 #include "tools/velmoric/DisplayText.h"
-#include "tools/velmoric/PluginRun.h"
-#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/RuleLabel.h"
 
 namespace Velmoric {
 
@@ -48,51 +45,48 @@ constexpr const char* kMapsNeeded =
     "(the style map takes 4 bytes for every byte of the script, the map of its writers 1 to 4 "
     "more)";
 
-std::string Where(const StageTrace& trace, const tinyxml2::XMLDocument& rules, bool dark,
-                  const std::string& rulesName) {
+// The stage the painting was in when it stopped, as the message names it.
+std::string StageText(const StageTrace& trace, const RuleTable& table,
+                      const std::string& rulesName) {
   if (!trace.rule()) {
     return std::string("before any rule ran ") + kMapsNeeded;
   }
-  std::vector<const tinyxml2::XMLElement*> elements;
-  const std::vector<TokenRule> table = ReadRuleTable(FindRulesElement(rules), dark, &elements);
-  const size_t index = *trace.rule();
-  const std::string rule = TokenLabel(table[index].name) + " (" + rulesName + ":" +
-                           std::to_string(elements[index]->GetLineNum()) + ")";
+  const size_t rule = *trace.rule();
   return (trace.stage() == RuleStage::compile ? "while compiling the pattern of "
                                               : "while scanning the script with ") +
-         rule;
+         TokenLabelInFile(table.rules[rule].name, rulesName, table.Line(rule));
 }
 
 }  // namespace
 
-std::string ExplainStoppedPass(const tinyxml2::XMLDocument& rules, bool dark,
-                               const std::string& script, const std::string& rulesName) {
-  // The pass's view of the script: N counts every byte, the rules see fewer.
-  const std::string text = TextTheRulesSee(script);
+std::string ExplainStoppedPass(const RuleTable& table, const std::string& script,
+                               const std::string& rulesName) {
+  // The pass's view of the script: its length counts every byte, the rules see fewer.
+  const std::string text(TextTheRulesSee(script));
   const auto length = static_cast<int32_t>(script.size());
   StageTrace trace;
   try {
-    ComputeStyleMap(FindRulesElement(rules), dark, length, text, &trace);
+    PaintRuleTable(table.rules, length, text, &trace);
   } catch (const std::bad_alloc&) {
-    return "it ran out of memory " + Where(trace, rules, dark, rulesName);
+    return "it ran out of memory " + StageText(trace, table, rulesName);
   } catch (const boost::regex_error& e) {
     return "the regex library failed (" + DisplayLine(e.what()) + ") " +
-           Where(trace, rules, dark, rulesName);
+           StageText(trace, table, rulesName);
   } catch (const std::exception& e) {
-    return "it failed (" + DisplayLine(e.what()) + ") " + Where(trace, rules, dark, rulesName);
+    return "it failed (" + DisplayLine(e.what()) + ") " + StageText(trace, table, rulesName);
   }
   return "computed again here the rules ran through, so the pass itself must have run out of "
          "memory: it also holds the view's text twice";
 }
 
-std::string WhyThePassCannotStart(const tinyxml2::XMLDocument& rules, bool dark, size_t length,
+std::string WhyThePassCannotStart(const std::vector<TokenRule>& table, size_t length,
                                   const std::string& text) {
   if (length > static_cast<size_t>(INT32_MAX)) {
     return "the editor reports a length beyond 2 GiB, which the plug-in does not colour";
   }
   StageTrace trace(true);
   try {
-    ComputeStyleMap(FindRulesElement(rules), dark, static_cast<int32_t>(length), text, &trace);
+    PaintRuleTable(table, static_cast<int32_t>(length), text, &trace);
   } catch (const FirstRuleReached&) {
     return {};
   } catch (const std::bad_alloc&) {

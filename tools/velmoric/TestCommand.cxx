@@ -1,16 +1,17 @@
 // velmoric test: the golden tests of a rule file. Each script is coloured by the plug-in in light
 // and in dark mode, as colour --format styled shows it, and compared with the results accepted
 // beside it.
-#include <tinyxml2.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "rules/ComputeStyleMap.h"
-#include "rules/RuleDocument.h"
+#include "rules/TextTheRulesSee.h"
 #include "styled/StyledReading.h"
+#include "tools/velmoric/CommandOptions.h"
 #include "tools/velmoric/Commands.h"
 #include "tools/velmoric/DisplayText.h"
 #include "tools/velmoric/FileText.h"
@@ -18,8 +19,8 @@
 #include "tools/velmoric/LastWriters.h"
 #include "tools/velmoric/Links.h"
 #include "tools/velmoric/PluginRun.h"
-#include "tools/velmoric/ReportText.h"
 #include "tools/velmoric/ResultFile.h"
+#include "tools/velmoric/RuleLabel.h"
 #include "tools/velmoric/ScriptSearch.h"
 #include "tools/velmoric/TextPlaces.h"
 #include "tools/velmoric/WatchedPass.h"
@@ -45,33 +46,17 @@ struct TestOptions {
 
 bool ParseTestOptions(const std::vector<std::string>& args, TestOptions& options,
                       std::string& error) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--update") {
-      options.update = true;
-    } else if (arg == "--rules" || arg == "--library" || arg == "--code-page" ||
-               arg == "--time-limit") {
-      const std::string* value = OptionValue(args, i, error);
-      if (!value) return false;
-      if (arg == "--rules") {
-        options.rules = *value;
-      } else if (arg == "--library") {
-        options.library = *value;
-      } else if (arg == "--time-limit") {
-        if (!ParseTimeLimitOption(*value, options.timeLimit, error)) return false;
-      } else if (ParseCodePage(*value, options.codePage)) {
-        options.codePageGiven = true;
-      } else {
-        error = "--code-page needs a number, not " + *value;
-        return false;
-      }
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      error = "unknown option " + arg + " (see velmoric --help)";
-      return false;
-    } else {
-      options.paths.push_back(arg);
-    }
-  }
+  const bool read = ReadArguments(
+      args,
+      {Flag("--update", options.update), TextOption("--rules", options.rules),
+       CodePageOption(options.codePage, &options.codePageGiven),
+       TextOption("--library", options.library), TimeLimitOption(options.timeLimit)},
+      [&options](const std::string& path, std::string&) {
+        options.paths.push_back(path);
+        return true;
+      },
+      error);
+  if (!read) return false;
   if (options.paths.empty()) {
     error = "test needs a script or a folder of scripts (see velmoric --help)";
     return false;
@@ -101,7 +86,7 @@ std::string Counted(size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-struct Tally {
+struct ResultCounts {
   size_t scripts = 0;
   size_t results = 0;
   size_t matching = 0;
@@ -128,12 +113,12 @@ struct Tally {
 class ResultCheck {
  public:
   ResultCheck(const TestOptions& options, const TestScript& script, bool dark, CommandIo& io,
-              Tally& tally)
+              ResultCounts& counts)
       : options_(options),
         script_(script),
         dark_(dark),
         io_(io),
-        tally_(tally),
+        counts_(counts),
         shown_(DisplayLine(script.path)),
         theme_(dark ? "dark" : "light"),
         expectedName_(script.path + "." + theme_ + ".styled"),
@@ -153,13 +138,13 @@ class ResultCheck {
     if (started != kExitOk) return started;
     std::string reason;
     const int coloured = ColourWatched(plugin, run_, io_, limitStops_, reason);
-    ++tally_.results;
+    ++counts_.results;
     if (coloured == kExitStopped) {
       // The reason names the script first.
       const std::string prefix = script_.path + ": ";
       if (reason.compare(0, prefix.size(), prefix) == 0) reason.erase(0, prefix.size());
-      Say(shown_ + ": " + theme_ + ": " + DisplayLine(reason));
-      ++tally_.stopped;
+      WriteLine(shown_ + ": " + theme_ + ": " + DisplayLine(reason));
+      ++counts_.stopped;
       return kExitOk;
     }
     if (coloured != kExitOk) {
@@ -188,7 +173,7 @@ class ResultCheck {
     }
     if (present && accepted == result_) {
       RemoveResultFile(fs::u8path(freshName_));
-      ++tally_.matching;
+      ++counts_.matching;
       return kExitOk;
     }
     if (options_.update) {
@@ -196,36 +181,37 @@ class ResultCheck {
       return kExitOk;
     }
     const bool written = ReplaceResultFile(fs::u8path(freshName_), result_);
-    if (!written) ++tally_.unwritten;
+    if (!written) ++counts_.unwritten;
     const std::string where = written
                                   ? "the result is in " + DisplayLine(freshName_)
                                   : "the result could not be written to " + DisplayLine(freshName_);
     const std::string accept = UpdateCommand(options_, script_.path);
     const std::string expectedShown = DisplayLine(expectedName_);
     if (!present) {
-      Say(shown_ + ": " + theme_ + ": no expected result " + expectedShown + "; " + where +
-          "; to create it from this result: " + accept);
-      ++tally_.missing;
+      WriteLine(shown_ + ": " + theme_ + ": no expected result " + expectedShown + "; " + where +
+                "; to create it from this result: " + accept);
+      ++counts_.missing;
     } else if (reading.undecided) {
-      Say(shown_ + ": " + theme_ + ": " + expectedShown +
-          " cannot be read back against the script: its text holds too many stretches that "
-          "read as style markers too ({N}) to try every reading; " +
-          where);
-      ++tally_.differing;
+      WriteLine(shown_ + ": " + theme_ + ": " + expectedShown +
+                " cannot be read back against the script: its text holds too many stretches that "
+                "read as style markers too ({N}) to try every reading; " +
+                where);
+      ++counts_.differing;
     } else if (!reading.sameText) {
       const TextPlaces places(*run_.document);
-      Say(shown_ + ":" + places.Of(reading.parted) + ": " + theme_ + ": the script's text and " +
-          expectedShown + "'s part here: the script has changed since its result was accepted; " +
-          where + "; " + accept + " accepts it");
-      ++tally_.differing;
+      WriteLine(shown_ + ":" + places.LineColumn(reading.parted) + ": " + theme_ +
+                ": the script's text and " + expectedShown +
+                "'s part here: the script has changed since its result was accepted; " + where +
+                "; " + accept + " accepts it");
+      ++counts_.differing;
     } else {
       const std::vector<Difference> differences = Differences(reading.styles);
       TellDifferences(differences);
-      Say(shown_ + ": " + theme_ + ": differs from " + expectedShown + " in " +
-          Counted(differences.size(), "place", "places") + "; " + where);
-      ++tally_.differing;
+      WriteLine(shown_ + ": " + theme_ + ": differs from " + expectedShown + " in " +
+                Counted(differences.size(), "place", "places") + "; " + where);
+      ++counts_.differing;
     }
-    for (const std::string& stop : limitStops_) Say(shown_ + ": " + theme_ + ": " + stop);
+    for (const std::string& stop : limitStops_) WriteLine(shown_ + ": " + theme_ + ": " + stop);
     return kExitOk;
   }
 
@@ -234,11 +220,12 @@ class ResultCheck {
     // The new expectation goes in through the .new file's name, which so goes too.
     if (ReplaceResultFile(fs::u8path(expectedName_), result_) &&
         RemoveResultFile(fs::u8path(freshName_))) {
-      Say(shown_ + ": " + theme_ + ": " + (present ? "updated " : "created ") + expectedShown);
-      ++tally_.updated;
+      WriteLine(shown_ + ": " + theme_ + ": " + (present ? "updated " : "created ") +
+                expectedShown);
+      ++counts_.updated;
     } else {
-      Say(shown_ + ": " + theme_ + ": " + expectedShown + " could not be written");
-      ++tally_.unwritten;
+      WriteLine(shown_ + ": " + theme_ + ": " + expectedShown + " could not be written");
+      ++counts_.unwritten;
     }
   }
 
@@ -276,13 +263,11 @@ class ResultCheck {
   // once and only for a result that differs.
   size_t LastWriter(size_t position) {
     if (!lastWriters_) {
-      const tinyxml2::XMLElement* rules = FindRulesElement(run_.rules);
-      table_ = ReadRuleTable(rules, dark_, &elements_);
-      lastWriters_.emplace(table_.size(), run_.script.size());
-      ComputeStyleMap(rules, dark_, static_cast<int32_t>(run_.script.size()),
-                      TextTheRulesSee(run_.script), &*lastWriters_);
+      lastWriters_.emplace(run_.table.size(), run_.script.size());
+      PaintRuleTable(run_.table.rules, static_cast<int32_t>(run_.script.size()),
+                     std::string(TextTheRulesSee(run_.script)), &*lastWriters_);
     }
-    return lastWriters_->Of(position);
+    return lastWriters_->WriterOf(position);
   }
 
   std::string Writer(size_t rule) const {
@@ -292,31 +277,32 @@ class ResultCheck {
     if (rules.size() > 2 && rules.front() == '(' && rules.back() == ')') {
       rules = rules.substr(1, rules.size() - 2);
     }
-    return "by " + TokenLabel(table_[rule].name) + " (" + DisplayLine(rules) + ":" +
-           std::to_string(elements_[rule]->GetLineNum()) + ")";
+    return "by " +
+           TokenLabelInFile(run_.table.rules[rule].name, DisplayLine(rules), run_.table.Line(rule));
   }
 
   void TellDifferences(const std::vector<Difference>& differences) {
     const TextPlaces places(*run_.document);
     for (size_t d = 0; d < differences.size() && d < kShownDifferences; ++d) {
       const Difference& difference = differences[d];
-      Say(shown_ + ":" + places.Of(difference.start) + ": " + theme_ + ": expected style " +
-          std::to_string(difference.expected) + ", got style " + std::to_string(difference.got) +
-          ", coloured last " + Writer(difference.writer));
+      WriteLine(shown_ + ":" + places.LineColumn(difference.start) + ": " + theme_ +
+                ": expected style " + std::to_string(difference.expected) + ", got style " +
+                std::to_string(difference.got) + ", coloured last " + Writer(difference.writer));
     }
     if (differences.size() > kShownDifferences) {
-      Say(shown_ + ": " + theme_ + ": and " +
+      WriteLine(
+          shown_ + ": " + theme_ + ": and " +
           Counted(differences.size() - kShownDifferences, "more difference", "more differences"));
     }
   }
 
-  void Say(const std::string& line) { io_.out += line + "\n"; }
+  void WriteLine(const std::string& line) { io_.out += line + "\n"; }
 
   const TestOptions& options_;
   const TestScript& script_;
   const bool dark_;
   CommandIo& io_;
-  Tally& tally_;
+  ResultCounts& counts_;
   const std::string shown_;
   const std::string theme_;
   const std::string expectedName_;
@@ -324,8 +310,6 @@ class ResultCheck {
   PluginRun run_;
   std::vector<std::string> limitStops_;
   std::string result_;
-  std::vector<TokenRule> table_;
-  std::vector<const tinyxml2::XMLElement*> elements_;
   std::optional<LastWriters> lastWriters_;
 };
 
@@ -363,18 +347,18 @@ int RunTest(const std::vector<std::string>& args, CommandIo& io) {
       !ExpectationsCanBeUsed(scripts, io.error)) {
     return kExitBadInput;
   }
-  Tally tally;
+  ResultCounts counts;
   for (const TestScript& script : scripts) {
-    ++tally.scripts;
+    ++counts.scripts;
     for (const bool dark : {false, true}) {
-      const int status = ResultCheck(options, script, dark, io, tally).Run();
+      const int status = ResultCheck(options, script, dark, io, counts).Run();
       if (status != kExitOk) return status;
       io.Flush();
     }
   }
-  io.out += tally.Summary();
+  io.out += counts.Summary();
   io.Flush();
-  return tally.failed() ? kExitFindings : kExitOk;
+  return counts.failed() ? kExitFindings : kExitOk;
 }
 
 }  // namespace Velmoric

@@ -37,7 +37,7 @@ size_t TextPlaces::Column(size_t position) const {
   return columns_.back() + 1;
 }
 
-std::string TextPlaces::Of(size_t position) const {
+std::string TextPlaces::LineColumn(size_t position) const {
   return std::to_string(Line(position)) + ":" + std::to_string(Column(position));
 }
 

@@ -21,7 +21,7 @@ class TextPlaces {
   size_t Line(size_t position) const;
   size_t Column(size_t position) const;
   // "LINE:COLUMN"
-  std::string Of(size_t position) const;
+  std::string LineColumn(size_t position) const;
   size_t LineCount() const noexcept { return lineStarts_.size(); }
   // The first byte of line (from 1) and the byte just past its end, line end included.
   size_t LineStart(size_t line) const { return lineStarts_[line - 1]; }

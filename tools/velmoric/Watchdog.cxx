@@ -1,7 +1,6 @@
 // The watchdog's thread: asleep until the open stage's deadline, or until the stage changes.
 #include "tools/velmoric/Watchdog.h"
 
-#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -73,42 +72,6 @@ void Watchdog::Watch() {
     expire_(message);
     return;
   }
-}
-
-bool ParseTimeLimit(const std::string& text, Watchdog::Clock::duration& limit) {
-  // Whole seconds of up to 7 digits (over 100 days) and milliseconds at most: no overflow.
-  const size_t point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-  auto digits = [](const std::string& part) {
-    return part.find_first_not_of("0123456789") == std::string::npos;
-  };
-  if (whole.empty() || whole.size() > 7 || !digits(whole) || !digits(fraction) ||
-      fraction.size() > 3 || (point != std::string::npos && fraction.empty())) {
-    return false;
-  }
-  long long milliseconds = std::stoll(whole) * 1000;
-  long long scale = 100;
-  for (const char digit : fraction) {
-    milliseconds += (digit - '0') * scale;
-    scale /= 10;
-  }
-  limit = std::chrono::milliseconds(milliseconds);
-  return true;
-}
-
-std::string TimeLimitOption(Watchdog::Clock::duration limit) {
-  const long long milliseconds =
-      std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
-  std::string text = "--time-limit " + std::to_string(milliseconds / 1000);
-  if (const long long rest = milliseconds % 1000) {
-    char fraction[8];
-    std::snprintf(fraction, sizeof fraction, ".%03lld", rest);
-    std::string digits = fraction;
-    while (digits.back() == '0') digits.pop_back();
-    text += digits;
-  }
-  return text;
 }
 
 }  // namespace Velmoric

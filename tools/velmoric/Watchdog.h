@@ -64,13 +64,6 @@ class Watchdog {
   std::thread thread_;  // last, so that it starts once everything it reads is there
 };
 
-// Parses a --time-limit value: seconds, a whole number or a decimal one ("0.5"); zero turns the
-// watchdog off. False for anything else.
-bool ParseTimeLimit(const std::string& text, Watchdog::Clock::duration& limit);
-
-// The limit as the user wrote it, for the messages: "--time-limit 0.5".
-std::string TimeLimitOption(Watchdog::Clock::duration limit);
-
 }  // namespace Velmoric
 
 #endif

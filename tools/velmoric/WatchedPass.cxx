@@ -1,13 +1,14 @@
 // The watched lex pass.
 #include "tools/velmoric/WatchedPass.h"
 
-#include <tinyxml2.h>
-
 #include <chrono>
 
-#include "rules/RuleDocument.h"
+#include "tools/velmoric/Duration.h"
+#include "tools/velmoric/ExitStatus.h"
 #include "tools/velmoric/ParallelScan.h"
-#include "tools/velmoric/ReportText.h"
+#include "tools/velmoric/RuleLabel.h"
+#include "tools/velmoric/RuleWatch.h"
+#include "tools/velmoric/ScriptLines.h"
 #include "tools/velmoric/Watchdog.h"
 
 namespace Velmoric {
@@ -15,43 +16,40 @@ namespace Velmoric {
 namespace {
 
 // A whole pass that takes this long is taken for a rule that runs away.
-constexpr std::chrono::seconds kDefaultTimeLimit(60);
+constexpr std::chrono::seconds kPassTimeLimit(60);
 
 }  // namespace
 
 int ColourWatched(const PluginOptions& options, PluginRun& run, CommandIo& io,
                   std::vector<std::string>& stops, std::string& error) {
-  std::vector<const tinyxml2::XMLElement*> elements;
-  const std::vector<TokenRule> table =
-      ReadRuleTable(FindRulesElement(run.rules), options.dark, &elements);
+  const RuleTable& table = run.table;
   // FILE:N: Token "name", read here: the watchdog's thread may not read the document.
   std::vector<std::string> places;
   for (size_t i = 0; i < table.size(); ++i) {
-    places.push_back(
-        RulePlace(run.rulesName, elements[i]->GetLineNum(), TokenLabel(table[i].name)));
+    places.push_back(RulePlace(run.rulesName, table.Line(i), TokenLabel(table.rules[i].name)));
   }
   std::vector<LimitStop> limitStops;
   {
-    const Watchdog::Clock::duration limit = options.timeLimit.value_or(kDefaultTimeLimit);
+    const Watchdog::Clock::duration limit = options.timeLimit.value_or(kPassTimeLimit);
     Watchdog watchdog(io.stop ? limit : Watchdog::Clock::duration::zero(),
                       [&io, &run](const std::string& message) {
                         RemoveConfigDirectory(run);
                         io.stop(message, kExitTimeLimit);
                       });
     // Dies before the watchdog, whose messages read it.
-    ParallelScan scan(table, run.script);
+    ParallelScan scan(table.rules, run.script);
     // The rule that the scans beside the pass are in, which is the one that keeps them both
     // from ending when there is one.
     auto scanning = [&]() {
-      const ParallelScan::Progress progress = scan.Now();
+      const ParallelScan::Progress progress = scan.CurrentProgress();
       if (progress.rule >= places.size()) return std::string();
       return places[progress.rule] +
              ", which the tool scans beside the pass, is still at work in the search from line " +
              std::to_string(LineOf(run.script, progress.from)) + "; ";
     };
-    const std::string limitOption = TimeLimitOption(limit);
+    const std::string limitOption = TimeLimitText(limit);
     watchdog.Begin([&](Watchdog::Clock::duration ran, size_t) {
-      return "the lex pass over " + options.script + " has not ended after " + FormatTime(ran) +
+      return "the lex pass over " + options.script + " has not ended after " + FormatDuration(ran) +
              ": " + scanning() + kFreezeInTheEditor + "; velmoric profile tells more; stopped at " +
              limitOption;
     });

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/velmoric/Commands.h"
+#include "tools/velmoric/CommandIo.h"
+#include "tools/velmoric/CommandOptions.h"
 #include "tools/velmoric/PluginRun.h"
 
 namespace Velmoric {
