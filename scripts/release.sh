@@ -15,6 +15,8 @@ architectures=("$@")
 [ ${#architectures[@]} -gt 0 ] || architectures=(x64 x86 arm64)
 for arch in "${architectures[@]}"; do windows_tree "$arch" || exit 2; done
 
+# The Linux set-up first, as the test command runs it: check-dll's strings comes with its g++.
+"$root/scripts/setup.sh"
 folders=$("$root/scripts/setup-windows.sh" | tail -n 2)
 toolchain=$(sed -n 1p <<<"$folders")
 tinyxml2=$(sed -n 2p <<<"$folders")
