@@ -14,6 +14,7 @@
 #include "fuzz/ScratchFolder.h"
 #include "host/SubstituteEditor.h"
 #include "rules/DefaultRuleDocument.h"
+#include "tests/support/MessageWatcher.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ Velmoric::SubstituteEditor& Editor() {
   static Velmoric::SubstituteEditor editor(VELMORIC_LIBRARY_PATH);
   static const bool started = [] {
     editor.settings.configDirectory = home.path().u16string();
-    editor.messageWatcher = &Lengths();
+    static Velmoric::WatchedWindows watched(editor, &Lengths());
     return editor.Start();
   }();
   if (!started) __builtin_trap();

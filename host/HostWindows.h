@@ -8,19 +8,19 @@
 namespace Velmoric {
 
 // Answers the messages of one window.
-class WindowAnswerer {
+class MessageHandler {
  public:
-  virtual LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
  protected:
-  ~WindowAnswerer() = default;
+  ~MessageHandler() = default;
 };
 
-// Creates a window whose messages go to answerer, and destroys it again. The answerer must
+// Creates a window whose messages go to handler, and destroys it again. The handler must
 // outlive the window.
 class HostWindow {
  public:
-  explicit HostWindow(WindowAnswerer& answerer);
+  explicit HostWindow(MessageHandler& handler);
   ~HostWindow();
   // Owns the window.
   HostWindow(const HostWindow&) = delete;

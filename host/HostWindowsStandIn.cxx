@@ -7,13 +7,13 @@ namespace Velmoric {
 namespace {
 
 LRESULT Deliver(void* context, UINT message, WPARAM wParam, LPARAM lParam) {
-  return static_cast<WindowAnswerer*>(context)->Answer(message, wParam, lParam);
+  return static_cast<MessageHandler*>(context)->HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace
 
-HostWindow::HostWindow(WindowAnswerer& answerer)
-    : handle_(StandInCreateWindow(&Deliver, &answerer)) {}
+HostWindow::HostWindow(MessageHandler& handler)
+    : handle_(StandInCreateWindow(&Deliver, &handler)) {}
 
 HostWindow::~HostWindow() {
   StandInDestroyWindow(handle_);

@@ -14,9 +14,9 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     return TRUE;
   }
-  auto* answerer = reinterpret_cast<WindowAnswerer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* handler = reinterpret_cast<MessageHandler*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   // The host's and the editor's messages all lie above WM_USER; the system's own go on.
-  if (answerer && message >= WM_USER) return answerer->Answer(message, wParam, lParam);
+  if (handler && message >= WM_USER) return handler->HandleMessage(message, wParam, lParam);
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -34,10 +34,10 @@ void RegisterWindowClass() {
 
 }  // namespace
 
-HostWindow::HostWindow(WindowAnswerer& answerer) {
+HostWindow::HostWindow(MessageHandler& handler) {
   RegisterWindowClass();
   handle_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), &answerer);
+                            GetModuleHandleW(nullptr), &handler);
 }
 
 HostWindow::~HostWindow() {

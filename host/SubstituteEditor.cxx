@@ -8,10 +8,10 @@
 
 namespace Velmoric {
 
-class SubstituteEditor::MainWindow final : public WindowAnswerer {
+class SubstituteEditor::MainWindow final : public MessageHandler {
  public:
   explicit MainWindow(SubstituteEditor& editor) : editor_(editor) {}
-  LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam) override {
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     return editor_.AnswerMain(message, wParam, lParam);
   }
 
@@ -19,10 +19,10 @@ class SubstituteEditor::MainWindow final : public WindowAnswerer {
   SubstituteEditor& editor_;
 };
 
-class SubstituteEditor::ViewWindow final : public WindowAnswerer {
+class SubstituteEditor::ViewWindow final : public MessageHandler {
  public:
   ViewWindow(SubstituteEditor& editor, int index) : editor_(editor), index_(index) {}
-  LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam) override {
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     return editor_.AnswerView(index_, message, wParam, lParam);
   }
 
@@ -36,13 +36,14 @@ SubstituteEditor::SubstituteEditor(const std::filesystem::path& library) : libra
     error_ = library_.error();
     return;
   }
-  mainAnswerer_ = std::make_unique<MainWindow>(*this);
-  viewAnswerers_[0] = std::make_unique<ViewWindow>(*this, kMainView);
-  viewAnswerers_[1] = std::make_unique<ViewWindow>(*this, kSecondView);
-  windows_[0] = std::make_unique<HostWindow>(*mainAnswerer_);
-  windows_[1] = std::make_unique<HostWindow>(*viewAnswerers_[0]);
-  windows_[2] = std::make_unique<HostWindow>(*viewAnswerers_[1]);
-  handles_ = NppData{windows_[0]->handle(), windows_[1]->handle(), windows_[2]->handle()};
+  mainHandler_ = std::make_unique<MainWindow>(*this);
+  viewHandlers_[0] = std::make_unique<ViewWindow>(*this, kMainView);
+  viewHandlers_[1] = std::make_unique<ViewWindow>(*this, kSecondView);
+  windows_[0] = std::make_unique<HostWindow>(*mainHandler_);
+  windows_[1] = std::make_unique<HostWindow>(*viewHandlers_[0]);
+  windows_[2] = std::make_unique<HostWindow>(*viewHandlers_[1]);
+  ownHandles_ = NppData{windows_[0]->handle(), windows_[1]->handle(), windows_[2]->handle()};
+  handles_ = ownHandles_;
 }
 
 SubstituteEditor::~SubstituteEditor() {
@@ -112,12 +113,6 @@ LRESULT SubstituteEditor::SendToView(int index, UINT message, WPARAM wParam, LPA
 }
 
 LRESULT SubstituteEditor::AnswerMain(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (messageWatcher) {
-    if (const std::optional<LRESULT> answer =
-            messageWatcher->Received("npp", message, wParam, lParam)) {
-      return *answer;
-    }
-  }
   switch (message) {
     case NPPM_GETPLUGINSCONFIGDIR: {
       const WideString& directory = settings.configDirectory;
@@ -160,13 +155,6 @@ void SubstituteEditor::Colourise(View& v, Sci_Position start, Sci_Position end) 
 }
 
 LRESULT SubstituteEditor::AnswerView(int index, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (messageWatcher) {
-    const char* window = index == kMainView ? "main" : "second";
-    if (const std::optional<LRESULT> answer =
-            messageWatcher->Received(window, message, wParam, lParam)) {
-      return *answer;
-    }
-  }
   View& v = view(index);
   const Sci_Position length = v.document ? v.document->Length() : 0;
   switch (message) {

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,27 +15,6 @@
 
 namespace Velmoric {
 
-// How the host answers the plug-in's questions. Tests change these between passes.
-struct HostSettings {
-  WideString configDirectory;  // the answer to NPPM_GETPLUGINSCONFIGDIR
-  int currentView = 0;         // written for NPPM_GETCURRENTSCINTILLA; -1 writes nothing
-  LRESULT background = 0xFFFFFF;
-  bool dark = false;
-};
-
-// Sees every message to the host's windows before the editor answers it, and may answer in
-// the editor's place: tests record the messages and play a faulty host or view with it.
-class MessageWatcher {
- public:
-  // window is "npp", "main" or "second". An answer given here is the message's answer, and
-  // the editor does nothing for the message.
-  virtual std::optional<LRESULT> Received(const char* window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) = 0;
-
- protected:
-  ~MessageWatcher() = default;
-};
-
 // The language the editor asks the library's lexer for, as Notepad++ takes it from the rule
 // document's Language and LexerType names.
 inline constexpr const char kLexerName[] = "Velmoric";
@@ -45,6 +23,14 @@ inline constexpr const char kLexerName[] = "Velmoric";
 // out of the box.
 inline constexpr COLORREF kLightBackground = 0xFFFFFF;
 inline constexpr COLORREF kDarkBackground = 0x3F3F3F;
+
+// How the host answers the plug-in's questions; a change holds from the next question on.
+struct HostSettings {
+  WideString configDirectory;             // the answer to NPPM_GETPLUGINSCONFIGDIR
+  int currentView = 0;                    // written for NPPM_GETCURRENTSCINTILLA; -1 writes nothing
+  LRESULT background = kLightBackground;  // NPPM_GETEDITORDEFAULTBACKGROUNDCOLOR
+  bool dark = false;                      // NPPM_ISDARKMODEENABLED
+};
 
 class SubstituteEditor {
  public:
@@ -87,10 +73,15 @@ class SubstituteEditor {
   LRESULT SendToView(int view, UINT message, WPARAM wParam, LPARAM lParam);
 
   HostSettings settings;
-  MessageWatcher* messageWatcher = nullptr;  // not owned
 
   View& view(int index) { return views_[index == kMainView ? 0 : 1]; }
+  // The editor's own windows: the host's main window and its two views.
+  const NppData& ownHandles() const noexcept { return ownHandles_; }
+  // The windows that Start hands to the plug-in and that Notify and SendToView address: the
+  // editor's own, unless windows set in front of them, which pass each message on, replace
+  // them beforehand.
   const NppData& handles() const noexcept { return handles_; }
+  void SetHandles(const NppData& handles) noexcept { handles_ = handles; }
   const PluginEntryPoints& entry() const noexcept { return library_.entry(); }
 
  private:
@@ -102,9 +93,10 @@ class SubstituteEditor {
 
   PluginLibrary library_;
   View views_[2];
-  std::unique_ptr<MainWindow> mainAnswerer_;
-  std::unique_ptr<ViewWindow> viewAnswerers_[2];
+  std::unique_ptr<MainWindow> mainHandler_;
+  std::unique_ptr<ViewWindow> viewHandlers_[2];
   std::unique_ptr<HostWindow> windows_[3];
+  NppData ownHandles_{};
   NppData handles_{};
   std::string error_;
 };

@@ -34,8 +34,12 @@ void EditorFixture::StartEditor() {
   editor_ = std::make_unique<SubstituteEditor>(PluginLibraryPath());
   ASSERT_TRUE(editor_->ok()) << editor_->error();
   editor_->settings.configDirectory = HostPath(config());
-  editor_->messageWatcher = &log_;
+  Watch();
   ASSERT_TRUE(editor_->Start()) << editor_->error();
+}
+
+void EditorFixture::Watch() {
+  watched_ = std::make_unique<WatchedWindows>(*editor_, &log_);
 }
 
 void EditorFixture::WriteRules(const std::string& document) const {

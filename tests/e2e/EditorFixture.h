@@ -12,6 +12,7 @@
 #include "host/SubstituteEditor.h"
 #include "host/TempDirectory.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/MessageWatcher.h"
 #include "tests/support/RecordingDocument.h"
 
 namespace Velmoric {
@@ -36,6 +37,8 @@ class EditorFixture : public testing::Test {
   // Starts the editor with the configuration directory config() (created beforehand).
   void SetUp() override;
   void StartEditor();
+  // Sets windows in front of editor_'s own that pass every message through log_.
+  void Watch();
 
   std::filesystem::path config() const { return home_.path() / "config"; }
   std::filesystem::path ruleFile() const { return config() / "Velmoric.xml"; }
@@ -60,6 +63,8 @@ class EditorFixture : public testing::Test {
   // The documents outlive the editor, which shows them until it ends.
   std::vector<std::unique_ptr<EditorDocument>> documents_;
   std::vector<std::unique_ptr<RecordingDocument>> recorders_;
+  // In front of editor_'s windows, which they outlive.
+  std::unique_ptr<WatchedWindows> watched_;
   std::unique_ptr<SubstituteEditor> editor_;
 };
 

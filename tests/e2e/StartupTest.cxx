@@ -99,7 +99,7 @@ TEST_F(StartupTest, AFolderTooLongForAnyReplyGetsNoRuleFileAtTheDrivesRoot) {
   fs::create_directory(config());
   editor_ = std::make_unique<SubstituteEditor>(PluginLibraryPath());
   editor_->settings.configDirectory = HostPath(config()) + u"\\" + WideString(32768, u'd');
-  editor_->messageWatcher = &log_;
+  Watch();
   ASSERT_TRUE(editor_->Start()) << editor_->error();
   EXPECT_FALSE(atRoot.made());
   EXPECT_TRUE(fs::is_empty(config()));

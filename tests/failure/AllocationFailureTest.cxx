@@ -64,7 +64,7 @@ TEST_F(AllocationFailureTest, APassThatRunsOutOfMemoryKeepsWhatItHandedToTheDocu
   std::string text;
   for (int i = 0; i < 300; ++i) text += "x = foo(1, \"s\"); // note " + std::to_string(i) + "\n";
   // Nothing but the editor and the plug-in allocates in a step: no message or call is recorded.
-  editor_->messageWatcher = nullptr;
+  watched_->watcher = nullptr;
   EditorDocument& document = NewDocument(text);
   editor_->Show(SubstituteEditor::kMainView, document);
   editor_->Notify(NPPN_BUFFERACTIVATED);

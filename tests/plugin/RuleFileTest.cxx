@@ -15,11 +15,11 @@ namespace {
 // A main window that answers the configuration directory as Notepad++ does: the directory and
 // its zero when both fit the buffer, nothing at all when they do not. An unterminated reply
 // fills the whole buffer and writes no zero, as a faulty host might.
-class DirectoryReply final : public WindowAnswerer {
+class DirectoryReply final : public MessageHandler {
  public:
   DirectoryReply(WideString reply, bool terminated)
       : reply_(std::move(reply)), terminated_(terminated) {}
-  LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam) override {
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message != NPPM_GETPLUGINSCONFIGDIR || lParam == 0) return 0;
     auto* buffer = reinterpret_cast<WideChar*>(lParam);
     if (!terminated_) {

@@ -8,8 +8,8 @@
 
 #include <ILexer.h>
 
-#include "host/SubstituteEditor.h"
 #include "platform/WinApi.h"
+#include "tests/support/MessageWatcher.h"
 
 namespace Velmoric {
 
