@@ -10,10 +10,10 @@ namespace {
 // The status text: the desc of the rule document's LexerType.
 constexpr Velmoric::WideChar kStatusText[] = u"Velmoric file";
 
-// Copies text into a buffer of length elements, cut to length - 1 and zero-terminated, then
+// Copies text into a buffer of length elements, truncated to length - 1 and zero-terminated, then
 // zeroes the last element whatever was copied.
 template <typename Char>
-void CopyCut(const Char* text, Char* buffer, int length) noexcept {
+void CopyTruncated(const Char* text, Char* buffer, int length) noexcept {
   if (!buffer || length < 1) return;
   const size_t capacity = static_cast<size_t>(length) - 1;
   size_t n = 0;
@@ -34,11 +34,11 @@ int LEXILLA_CALL GetLexerCount() {
 }
 
 void LEXILLA_CALL GetLexerName(unsigned int index, char* name, int buflength) {
-  if (index == 0) CopyCut(Velmoric::kLexerName, name, buflength);
+  if (index == 0) CopyTruncated(Velmoric::kLexerName, name, buflength);
 }
 
 void LEXILLA_CALL GetLexerStatusText(unsigned int index, Velmoric::WideChar* desc, int buflength) {
-  if (index == 0) CopyCut(kStatusText, desc, buflength);
+  if (index == 0) CopyTruncated(kStatusText, desc, buflength);
 }
 
 LexerFactoryFunction LEXILLA_CALL GetLexerFactory(unsigned int index) {

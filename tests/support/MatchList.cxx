@@ -24,8 +24,8 @@ FoundMatch Offsets(const boost::smatch& match, std::string::const_iterator textS
   return found;
 }
 
-// Whether a match found by a search from searchStart leaves the next search nowhere further on.
-bool GainsNothing(const FoundMatch& match, std::ptrdiff_t searchStart) {
+// Whether a match found by a search from searchStart moves the next search no further on.
+bool MakesNoProgress(const FoundMatch& match, std::ptrdiff_t searchStart) {
   const FoundMatch::Group& whole = match.groups[0];
   return whole.second < searchStart || (whole.second == searchStart && whole.first != whole.second);
 }
@@ -57,7 +57,7 @@ MatchList IteratorMatches(const boost::regex& pattern, const std::string& text) 
          end;
          it != end; ++it) {
       FoundMatch found = Offsets(*it, text.begin());
-      if (GainsNothing(found, searchStart - text.begin())) {
+      if (MakesNoProgress(found, searchStart - text.begin())) {
         list.stoppedBehind = true;
         break;
       }
@@ -74,7 +74,7 @@ MatchList IteratorMatches(const boost::regex& pattern, const std::string& text) 
 MatchList UpToFirstMatchBehind(const MatchList& list) {
   MatchList cut = list;
   for (size_t i = 0; i < list.matches.size(); ++i) {
-    if (GainsNothing(list.matches[i], list.searchStarts[i])) {
+    if (MakesNoProgress(list.matches[i], list.searchStarts[i])) {
       cut.matches.resize(i);
       cut.searchStarts.resize(i);
       cut.stoppedAtLimit = false;
