@@ -119,7 +119,7 @@ class Session {
       : editor_(fs::path(VELMORIC_LIBRARY_PATH)), document_(Script(text), text.CodePage()) {
     editor_.settings.configDirectory = home_.path().u16string();
     if (!editor_.Start()) throw std::runtime_error(editor_.error());
-    std::ofstream(home_.path() / "Velmoric.xml", std::ios::binary | std::ios::trunc) << rules.text;
+    std::ofstream(home_.path() / kRuleFileName, std::ios::binary | std::ios::trunc) << rules.text;
     editor_.Show(SubstituteEditor::kMainView, document_);
   }
   // SCI_COLOURISE from position 0 to the end: the editor calls Lex, which styles it all.

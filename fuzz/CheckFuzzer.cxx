@@ -7,6 +7,7 @@
 
 #include "fuzz/ScratchFolder.h"
 #include "host/TempDirectory.h"
+#include "rules/RuleDocument.h"
 #include "tools/velmoric/Commands.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr size_t kMaxFile = 16384;  // patterns are compiled, never matched: thi
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxFile) return 0;
   static const Velmoric::ScratchFolder scratch;
-  const std::string file = (scratch.path() / "Velmoric.xml").string();
+  const std::string file = (scratch.path() / Velmoric::kRuleFileName).string();
   Velmoric::WriteBytes(file, std::string(reinterpret_cast<const char*>(data), size));
   Velmoric::CommandIo io;
   // A clock that stands still: every compile takes no time, so that neither the report's

@@ -10,6 +10,7 @@
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/RuleDocument.h"
+#include "rules/TextTheRulesSee.h"
 #include "tests/e2e/EditorFixture.h"
 #include "tests/support/LexillaWalk.h"
 
@@ -107,7 +108,7 @@ TEST_F(WalkDifferentialTest, StylesAndBackgroundsEqualThoseOfLexillasWalk) {
       reference.SetStyles(std::string(text.size(), kUntouched));
       const auto n = static_cast<int32_t>(viewText.size());
       const StyleMap map = ComputeStyleMap(FindRulesElement(parsed), dark, n,
-                                           viewText.substr(0, viewText.find('\0')));
+                                           std::string(TextTheRulesSee(viewText)));
       const std::vector<int32_t> expected = LexillaWalk(reference.Access(), map, n, initStyle);
       EXPECT_EQ(styled.Styles(), reference.Styles());
       EXPECT_EQ(backgrounds, expected);

@@ -204,6 +204,27 @@ TEST(ComputeStyleMapTest, ObserverSeesEverySpanInOrderAndTheSameMap) {
   EXPECT_EQ(recorder.failures[0].second, RuleFailure::patternRefused);
 }
 
+// A table handed over, as the tool reads it once: painted in its own order, a DELIMETER rule
+// keeping its place, so that the observer's indices name the table's rules.
+TEST(ComputeStyleMapTest, PaintsATableItIsGivenInItsOrder) {
+  auto rule = [](const char* type, const char* regex, int32_t style) {
+    TokenRule made;
+    made.valid = true;
+    made.name = regex;
+    made.type = type;
+    made.style = style;
+    made.regex = regex;
+    return made;
+  };
+  const std::vector<TokenRule> table = {rule(kNormalType, "b+", 4), rule(kDelimiterType, "", 6),
+                                        rule(kNormalType, "[a-c]+", 5), rule(kNormalType, "c", 7)};
+  Recorder recorder;
+  const StyleMap map = PaintRuleTable(table, 4, "abcd", &recorder);
+  EXPECT_EQ(Entries(map), (std::vector<int32_t>{0, 5, 5, 7, 0}));
+  EXPECT_EQ(recorder.spans, (std::vector<Recorder::Span>{{0, 1, 1}, {2, 0, 3}, {3, 2, 1}}));
+  EXPECT_TRUE(recorder.failures.empty());
+}
+
 // The map must be the one that writing every span straight into it, rule after rule, gives:
 // long matches under later rules, captures ahead of or behind their match, rules that stop
 // early, and as many rules as one, two or four bytes of rule index hold.

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
-#include <cstring>
-
 #include "rules/ComputeStyleMap.h"
 #include "rules/DefaultRuleDocument.h"
 #include "rules/RuleDocument.h"
+#include "rules/TextTheRulesSee.h"
 #include "styled/StyledText.h"
 #include "tests/support/ExampleCases.h"
 
@@ -26,8 +25,7 @@ TEST(ExampleColouringTest, RulesGiveTheExpectedStyles) {
     const tinyxml2::XMLElement* rules = FindRulesElement(document);
 
     const std::string script = ReadBytes(example.script);
-    // The rules see the text up to its first zero byte, as the editor's view hands it over.
-    const std::string text(script.c_str());
+    const std::string text(TextTheRulesSee(script));
     const StyleMap map =
         ComputeStyleMap(rules, example.dark, static_cast<int32_t>(script.size()), text);
     const std::vector<int32_t> styles(map.data() + 1, map.data() + map.size());

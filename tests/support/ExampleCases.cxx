@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "rules/RuleDocument.h"
+
 namespace fs = std::filesystem;
 
 namespace Velmoric {
@@ -12,7 +14,6 @@ namespace Velmoric {
 namespace {
 
 constexpr const char* kScriptExtension = ".velmoric";
-constexpr const char* kRuleFileName = "Velmoric.xml";
 
 size_t LineOfFirstDifference(const std::string& a, const std::string& b) {
   const auto [ai, bi] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
