@@ -70,18 +70,11 @@ std::string EntryLabel(const StyleEntry& entry) {
 
 StyleEntries ReadStyleEntries(const tinyxml2::XMLDocument& document) {
   StyleEntries styles{ReadPalette(document, false), ReadPalette(document, true), {}};
-  const tinyxml2::XMLElement* type = FindLexerType(document);
-  if (!type) return styles;
-  for (auto* style = type->FirstChildElement("WordsStyle"); style;
-       style = style->NextSiblingElement("WordsStyle")) {
-    int id = -1;
-    if (style->QueryIntAttribute("styleID", &id) != tinyxml2::XML_SUCCESS) continue;
-    if (id < 0 || id > 255) continue;
-    const char* name = style->Attribute("name");
-    styles.entries[static_cast<size_t>(id)] =
-        StyleEntry{style->GetLineNum(), name ? DisplayLine(name) : std::string(),
-                   ParseColour(style->Attribute("bgColor"))};
-  }
+  ForEachStyleEntry(document, [&styles](size_t id, const tinyxml2::XMLElement& style) {
+    const char* name = style.Attribute("name");
+    styles.entries[id] = StyleEntry{style.GetLineNum(), name ? DisplayLine(name) : std::string(),
+                                    ParseColour(style.Attribute("bgColor"))};
+  });
   return styles;
 }
 

@@ -53,36 +53,39 @@ std::optional<Rgb> ParseColour(const char* text) {
              static_cast<uint8_t>(values[4] * 16 + values[5])};
 }
 
-const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& rules) {
+void ForEachStyleEntry(
+    const tinyxml2::XMLDocument& rules,
+    const std::function<void(size_t id, const tinyxml2::XMLElement& entry)>& visit) {
   const tinyxml2::XMLElement* root = rules.FirstChildElement();
   const tinyxml2::XMLElement* styles = root ? root->FirstChildElement("LexerStyles") : nullptr;
-  if (!styles) return nullptr;
-  for (auto* type = styles->FirstChildElement("LexerType"); type;
-       type = type->NextSiblingElement("LexerType")) {
+  if (!styles) return;
+  const tinyxml2::XMLElement* type = styles->FirstChildElement("LexerType");
+  for (; type; type = type->NextSiblingElement("LexerType")) {
     const char* name = type->Attribute("name");
-    if (name && std::string_view(name) == kLanguageName) return type;
+    if (name && std::string_view(name) == kLanguageName) break;
   }
-  return nullptr;
+  if (!type) return;
+  for (auto* style = type->FirstChildElement("WordsStyle"); style;
+       style = style->NextSiblingElement("WordsStyle")) {
+    int id = -1;
+    if (style->QueryIntAttribute("styleID", &id) != tinyxml2::XML_SUCCESS) continue;
+    if (id < 0 || id > 255) continue;
+    visit(static_cast<size_t>(id), *style);
+  }
 }
 
 Palette ReadPalette(const tinyxml2::XMLDocument& rules, bool dark) {
   Palette palette;
   palette.background = FromColorref(dark ? kDarkBackground : kLightBackground);
   palette.defaultForeground = dark ? kDarkForeground : kLightForeground;
-  const tinyxml2::XMLElement* type = FindLexerType(rules);
-  if (!type) return palette;
-  for (auto* style = type->FirstChildElement("WordsStyle"); style;
-       style = style->NextSiblingElement("WordsStyle")) {
-    int id = -1;
-    if (style->QueryIntAttribute("styleID", &id) != tinyxml2::XML_SUCCESS) continue;
-    if (id < 0 || id > 255) continue;
-    if (const std::optional<Rgb> colour = ParseColour(style->Attribute("fgColor"))) {
-      palette.foreground[static_cast<size_t>(id)] = colour;
+  ForEachStyleEntry(rules, [&palette](size_t id, const tinyxml2::XMLElement& style) {
+    if (const std::optional<Rgb> colour = ParseColour(style.Attribute("fgColor"))) {
+      palette.foreground[id] = colour;
     }
-    if (const char* fontStyle = style->Attribute("fontStyle")) {
-      palette.fontStyle[static_cast<size_t>(id)] = ParseFontStyle(fontStyle);
+    if (const char* fontStyle = style.Attribute("fontStyle")) {
+      palette.fontStyle[id] = ParseFontStyle(fontStyle);
     }
-  }
+  });
   return palette;
 }
 

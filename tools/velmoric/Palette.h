@@ -3,7 +3,9 @@
 #define VELMORIC_TOOLS_PALETTE_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tinyxml2 {
@@ -38,9 +40,11 @@ struct Palette {
 // RRGGBB, as the host writes colours; anything else is no colour.
 std::optional<Rgb> ParseColour(const char* text);
 
-// The LexerType of rules whose WordsStyle entries the host uses for Velmoric documents; null
-// without one.
-const tinyxml2::XMLElement* FindLexerType(const tinyxml2::XMLDocument& rules);
+// Calls visit with each WordsStyle entry that the host uses for Velmoric documents, in document
+// order: those of the LexerType named Velmoric whose styleID is a number from 0 to 255.
+void ForEachStyleEntry(
+    const tinyxml2::XMLDocument& rules,
+    const std::function<void(size_t id, const tinyxml2::XMLElement& entry)>& visit);
 
 // The host's colours: the fgColor and fontStyle of the WordsStyle entry with each styleID in
 // the Velmoric LexerType of rules, the default foreground for a style without an entry, on the
