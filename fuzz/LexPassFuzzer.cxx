@@ -14,6 +14,7 @@
 #include "fuzz/ScratchFolder.h"
 #include "host/SubstituteEditor.h"
 #include "rules/DefaultRuleDocument.h"
+#include "rules/RuleDocument.h"
 #include "tests/support/MessageWatcher.h"
 
 namespace {
@@ -62,7 +63,7 @@ Velmoric::SubstituteEditor& Editor() {
 void UseRules(std::string_view document) {
   static std::string written(Velmoric::defaultRuleDocument);
   if (document == written) return;
-  std::ofstream(Home().path() / "Velmoric.xml", std::ios::binary | std::ios::trunc)
+  std::ofstream(Home().path() / Velmoric::kRuleFileName, std::ios::binary | std::ios::trunc)
       .write(document.data(), static_cast<std::streamsize>(document.size()));
   written = document;
 }

@@ -84,7 +84,7 @@ class PassRecorder final : public StyleMapObserver {
       WatchScan(watchdog_, rules_[rule].place, script_.name, script_.text);
     }
   }
-  void SearchStarted(size_t, size_t position) override { watchdog_.At(position); }
+  void SearchStarted(size_t, size_t position) override { watchdog_.SetPosition(position); }
   void SearchEnded(size_t rule, bool found, size_t) override {
     if (found) {
       ++runs_[rule].matches;

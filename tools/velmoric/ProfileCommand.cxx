@@ -101,7 +101,7 @@ class Profiler final : public StyleMapObserver {
     }
   }
   void SearchStarted(size_t, size_t position) override {
-    watchdog_.At(position);
+    watchdog_.SetPosition(position);
     searchFrom_ = position;
     searchStart_ = Clock::now();
   }

@@ -20,8 +20,8 @@ class Watchdog {
  public:
   using Clock = std::chrono::steady_clock;
   // What a stage that ran past its limit says, given how long it has run and the position it
-  // last published with At. Runs on the watchdog's thread while the stage still runs: it may
-  // read only what the stage does not change.
+  // last published with SetPosition. Runs on the watchdog's thread while the stage still runs: it
+  // may read only what the stage does not change.
   using Describe = std::function<std::string(Clock::duration ran, size_t position)>;
   // Told that message; ends the process (it is not expected to return).
   using Expire = std::function<void(const std::string& message)>;
@@ -41,7 +41,9 @@ class Watchdog {
   void End();
   // Where the stage's work is, such as the start of a rule's current search: one relaxed store,
   // cheap enough for every search.
-  void At(size_t position) noexcept { position_.store(position, std::memory_order_relaxed); }
+  void SetPosition(size_t position) noexcept {
+    position_.store(position, std::memory_order_relaxed);
+  }
 
   Clock::duration limit() const noexcept { return limit_; }
   bool watching() const noexcept { return thread_.joinable(); }
