@@ -7,6 +7,41 @@
 
 namespace Velmoric {
 
+namespace {
+
+bool ParseCodePage(const std::string& text, int& codePage) {
+  if (text.empty() || text.size() > 9 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  codePage = std::atoi(text.c_str());
+  return true;
+}
+
+bool ParseTimeLimit(const std::string& text, Watchdog::Clock::duration& limit) {
+  // Whole seconds of up to 7 digits (over 100 days) and milliseconds at most: no overflow.
+  const size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  auto digits = [](const std::string& part) {
+    return part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (whole.empty() || whole.size() > 7 || !digits(whole) || !digits(fraction) ||
+      fraction.size() > 3 || (point != std::string::npos && fraction.empty())) {
+    return false;
+  }
+  long long milliseconds = std::stoll(whole) * 1000;
+  long long scale = 100;
+  for (const char digit : fraction) {
+    milliseconds += (digit - '0') * scale;
+    scale /= 10;
+  }
+  limit = std::chrono::milliseconds(milliseconds);
+  return true;
+}
+
+}  // namespace
+
 Option Flag(const char* name, bool& set) {
   return Option{name, &set, nullptr};
 }
@@ -72,37 +107,6 @@ bool ReadArguments(const std::vector<std::string>& args, const std::vector<Optio
       return false;
     }
   }
-  return true;
-}
-
-bool ParseCodePage(const std::string& text, int& codePage) {
-  if (text.empty() || text.size() > 9 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  codePage = std::atoi(text.c_str());
-  return true;
-}
-
-bool ParseTimeLimit(const std::string& text, Watchdog::Clock::duration& limit) {
-  // Whole seconds of up to 7 digits (over 100 days) and milliseconds at most: no overflow.
-  const size_t point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-  auto digits = [](const std::string& part) {
-    return part.find_first_not_of("0123456789") == std::string::npos;
-  };
-  if (whole.empty() || whole.size() > 7 || !digits(whole) || !digits(fraction) ||
-      fraction.size() > 3 || (point != std::string::npos && fraction.empty())) {
-    return false;
-  }
-  long long milliseconds = std::stoll(whole) * 1000;
-  long long scale = 100;
-  for (const char digit : fraction) {
-    milliseconds += (digit - '0') * scale;
-    scale /= 10;
-  }
-  limit = std::chrono::milliseconds(milliseconds);
   return true;
 }
 

@@ -28,9 +28,11 @@ Option Flag(const char* name, bool& set);
 Option ValueOption(const char* name, ValueReader read);
 // Any text, kept as it is.
 Option TextOption(const char* name, std::string& value);
-// --code-page N; given, when there is one, is set once a code page is read.
+// --code-page N: up to 9 decimal digits. given, when there is one, is set once a code page is
+// read.
 Option CodePageOption(int& codePage, bool* given = nullptr);
-// --time-limit SECONDS.
+// --time-limit SECONDS: a whole number or a decimal one ("0.5"), to the millisecond; zero turns
+// the watchdog off.
 Option TimeLimitOption(std::optional<Watchdog::Clock::duration>& limit);
 
 // Reads args in order. An argument named in options is read, with the argument after it when
@@ -40,13 +42,6 @@ Option TimeLimitOption(std::optional<Watchdog::Clock::duration>& limit);
 // (what was read before it stays read); true once every argument has been read.
 bool ReadArguments(const std::vector<std::string>& args, const std::vector<Option>& options,
                    const ValueReader& operand, std::string& error);
-
-// A --code-page value: up to 9 decimal digits. False, leaving codePage, for anything else.
-bool ParseCodePage(const std::string& text, int& codePage);
-
-// A --time-limit value: seconds, a whole number or a decimal one ("0.5"), to the millisecond;
-// zero turns the watchdog off. False, leaving limit, for anything else.
-bool ParseTimeLimit(const std::string& text, Watchdog::Clock::duration& limit);
 
 // The limit as the user wrote it, for the messages: "--time-limit 0.5".
 std::string TimeLimitText(Watchdog::Clock::duration limit);
