@@ -18,16 +18,22 @@ bool ParseCodePage(const std::string& text, int& codePage) {
   return true;
 }
 
+// --time-limit's seconds: whole ones of up to 7 digits (over 100 days), and milliseconds at
+// most, so that no limit overflows the watchdog's clock. The message that refuses a value says
+// the same, from these two.
+constexpr size_t kTimeLimitWholeDigits = 7;
+constexpr size_t kTimeLimitDecimals = 3;
+
 bool ParseTimeLimit(const std::string& text, Watchdog::Clock::duration& limit) {
-  // Whole seconds of up to 7 digits (over 100 days) and milliseconds at most: no overflow.
   const size_t point = text.find('.');
   const std::string whole = text.substr(0, point);
   const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
   auto digits = [](const std::string& part) {
     return part.find_first_not_of("0123456789") == std::string::npos;
   };
-  if (whole.empty() || whole.size() > 7 || !digits(whole) || !digits(fraction) ||
-      fraction.size() > 3 || (point != std::string::npos && fraction.empty())) {
+  if (whole.empty() || whole.size() > kTimeLimitWholeDigits || !digits(whole) ||
+      !digits(fraction) || fraction.size() > kTimeLimitDecimals ||
+      (point != std::string::npos && fraction.empty())) {
     return false;
   }
   long long milliseconds = std::stoll(whole) * 1000;
@@ -73,7 +79,11 @@ Option TimeLimitOption(std::optional<Watchdog::Clock::duration>& limit) {
   return ValueOption("--time-limit", [&limit](const std::string& text, std::string& error) {
     Watchdog::Clock::duration parsed{};
     if (!ParseTimeLimit(text, parsed)) {
-      error = "--time-limit needs a number of seconds (0: no limit), not " + text;
+      error = "--time-limit needs seconds: a whole number of 1 to " +
+              std::to_string(kTimeLimitWholeDigits) + " digits (at most " +
+              std::string(kTimeLimitWholeDigits, '9') + "), or one with a point and 1 to " +
+              std::to_string(kTimeLimitDecimals) + " decimals (0.5, 2.125); 0: no limit; not " +
+              text;
       return false;
     }
     limit = parsed;

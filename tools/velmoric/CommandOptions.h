@@ -31,8 +31,8 @@ Option TextOption(const char* name, std::string& value);
 // --code-page N: up to 9 decimal digits. given, when there is one, is set once a code page is
 // read.
 Option CodePageOption(int& codePage, bool* given = nullptr);
-// --time-limit SECONDS: a whole number or a decimal one ("0.5"), to the millisecond; zero turns
-// the watchdog off.
+// --time-limit SECONDS: a whole number of up to 7 digits, or one with 1 to 3 decimals ("0.5");
+// zero turns the watchdog off.
 Option TimeLimitOption(std::optional<Watchdog::Clock::duration>& limit);
 
 // Reads args in order. An argument named in options is read, with the argument after it when
