@@ -1,4 +1,5 @@
-// The terminal format's colours under each --color choice, from faked console answers.
+// The terminal format's colours under each --color choice, and whether the output is a terminal
+// at all, from faked console answers.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -32,9 +33,10 @@ struct FakeConsole {
   }
 };
 
+// Processed output and line wrapping, as Windows sets them.
+constexpr uint32_t kProcessed = 0x0003;
+
 TEST(OutputChoiceTest, EachAnswerOfTheConsoleAndEachChoiceGiveTheirColours) {
-  // Processed output and line wrapping, as Windows sets them.
-  constexpr uint32_t kProcessed = 0x0003;
   constexpr uint32_t kAsked = kProcessed | kVirtualTerminalProcessing;
   constexpr auto automatic = ColourChoice::automatic;
   constexpr auto always = ColourChoice::always;
@@ -95,6 +97,30 @@ TEST(OutputChoiceTest, EachAnswerOfTheConsoleAndEachChoiceGiveTheirColours) {
     FakeConsole console{c.mode, c.acceptsMode, c.keepsMode, {}};
     EXPECT_EQ(ChooseColours(console.Answers(), c.choice, c.noColour), c.expected);
     EXPECT_EQ(console.modesAskedFor, c.modesAskedFor);
+  }
+}
+
+// A terminal gets no control character of a script raw, so a console is one whether or not it
+// takes escape sequences (an old one that refuses them obeys a script's BEL and CR all the
+// same), and asking changes nothing in it.
+TEST(OutputChoiceTest, AConsoleInAnyModeIsATerminalAndAFileOrAPipeIsNot) {
+  const struct {
+    const char* what;
+    std::optional<uint32_t> mode;
+    bool acceptsMode;
+    bool expected;
+  } cases[] = {
+      {"a file or a pipe", std::nullopt, true, false},
+      {"a console that refuses escape sequences", kProcessed, false, true},
+      {"a console that takes them, as a terminal does", kProcessed | kVirtualTerminalProcessing,
+       true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeConsole console{c.mode, c.acceptsMode, true, {}};
+    EXPECT_EQ(IsTerminal(console.Answers()), c.expected);
+    EXPECT_EQ(console.mode, c.mode);
+    EXPECT_TRUE(console.modesAskedFor.empty());
   }
 }
 

@@ -14,7 +14,9 @@
 
 #if !defined(_WIN32)
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "tests/support/TerminalProcess.h"
@@ -362,6 +364,68 @@ TEST(VelmoricToolTest, ATerminalGetsColoursUnlessNoColorOrNeverSaysOtherwise) {
     if (!ran) GTEST_SKIP() << "no pseudo-terminal to be had";
     EXPECT_EQ(ran->status, 0) << ran->err;
     EXPECT_EQ(ran->out, run.expected);
+  }
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs the tool in directory with args, its standard output a pipe, as `velmoric ... | less`
+// has it; its standard error is dropped.
+ToolRun RunIntoAPipe(const fs::path& directory, const std::vector<std::string>& args) {
+  std::string command = "cd " + ShellQuoted(directory.string()) + " && " +
+                        ShellQuoted(fs::u8path(VELMORIC_TOOL_PATH).string());
+  for (const std::string& arg : args) command += " " + ShellQuoted(arg);
+  command += " 2>/dev/null";
+  ToolRun run;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    run.out.append(buffer, count);
+  }
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+// The styled format is read back byte for byte, so a pipe gets the script's bytes as they are,
+// ESC, BEL, a lone CR and a zero byte among them, as the case styled-control-characters shows
+// for a file. A terminal would act on them: it gets them escaped as the terminal format shows a
+// script (styled-control-characters.terminal), its line ends still breaking lines, and that
+// whatever the choice of colours says.
+TEST(VelmoricToolTest, StyledOutputIsExactIntoAPipeAndEscapedOnATerminal) {
+  const fs::path cases = VELMORIC_TOOL_CASES_DIR;
+  const std::vector<std::string> styled = {"colour", "--format", "styled", "controls.velmoric"};
+  const std::string exact = ReadBytes(cases / "styled-control-characters.expected");
+  for (const char control : {'\x1b', '\a', '\r', '\0'}) {
+    ASSERT_NE(exact.find(control), std::string::npos) << int{control};
+  }
+  const ToolRun piped = RunIntoAPipe(cases, styled);
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out, exact);
+
+  const std::string escaped = ReadBytes(cases / "styled-control-characters.terminal");
+  const std::vector<std::string> never = {"colour",  "--format", "styled",
+                                          "--color", "never",    "controls.velmoric"};
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> environment;
+  } runs[] = {
+      {"auto", styled, {}},
+      {"never, NO_COLOR set", never, {{"NO_COLOR", "1"}}},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.what);
+    const std::optional<ToolRun> ran =
+        RunInTerminal(fs::u8path(VELMORIC_TOOL_PATH), cases, run.args, run.environment);
+    if (!ran) GTEST_SKIP() << "no pseudo-terminal to be had";
+    EXPECT_EQ(ran->status, 0) << ran->err;
+    EXPECT_EQ(ran->out, escaped);
   }
 }
 #endif

@@ -54,7 +54,7 @@ bool ReadColourChoice(const char* option, const std::string& value, ColourChoice
 // no --color.
 int ColourScript(const char* command, std::optional<Format> fixed,
                  const std::vector<std::string>& args,
-                 const std::function<bool(ColourChoice)>& colours, CommandIo& io) {
+                 const std::function<bool(ColourChoice)>& colours, bool terminal, CommandIo& io) {
   PluginOptions options;
   Format format = fixed.value_or(Format::ansi);
   std::optional<LineStretch> lines;
@@ -102,7 +102,9 @@ int ColourScript(const char* command, std::optional<Format> fixed,
       out = FormatHtml(fs::u8path(options.script).filename().u8string(), text, run.styles, palette);
       break;
     case Format::styled:
-      out = FormatStyled(text, run.styles);
+      // A file or a pipe gets the bytes as they are, since velmoric test and the tests read
+      // them back; a terminal would act on the script's control characters.
+      out = terminal ? FormatStyledForTerminal(text, run.styles) : FormatStyled(text, run.styles);
       break;
     case Format::explain:
       return Explain(run.table, *run.document, text, run.styles, run.rulesName, lines, out, error);
@@ -113,13 +115,13 @@ int ColourScript(const char* command, std::optional<Format> fixed,
 }  // namespace
 
 int RunColour(const std::vector<std::string>& args,
-              const std::function<bool(ColourChoice)>& colours, CommandIo& io) {
-  return ColourScript("colour", std::nullopt, args, colours, io);
+              const std::function<bool(ColourChoice)>& colours, bool terminal, CommandIo& io) {
+  return ColourScript("colour", std::nullopt, args, colours, terminal, io);
 }
 
 int RunExplain(const std::vector<std::string>& args, CommandIo& io) {
   return ColourScript(
-      "explain", Format::explain, args, [](ColourChoice) { return false; }, io);
+      "explain", Format::explain, args, [](ColourChoice) { return false; }, false, io);
 }
 
 int RunColour(const std::vector<std::string>& args, bool terminal, std::string& out,
@@ -130,7 +132,7 @@ int RunColour(const std::vector<std::string>& args, bool terminal, std::string& 
       [terminal](ColourChoice choice) {
         return choice == ColourChoice::always || (choice == ColourChoice::automatic && terminal);
       },
-      io);
+      terminal, io);
   out = std::move(io.out);
   error = std::move(io.error);
   return status;

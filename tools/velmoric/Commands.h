@@ -13,9 +13,10 @@
 
 namespace Velmoric {
 
-// colour: colours tells whether the terminal format carries colours under the --color choice.
+// colour: colours tells whether the terminal format carries colours under the --color choice;
+// terminal, whether standard output is a terminal, which gets the styled format escaped.
 int RunColour(const std::vector<std::string>& args,
-              const std::function<bool(ColourChoice)>& colours, CommandIo& io);
+              const std::function<bool(ColourChoice)>& colours, bool terminal, CommandIo& io);
 // explain: colour --format explain, as a command of its own.
 int RunExplain(const std::vector<std::string>& args, CommandIo& io);
 int RunProfile(const std::vector<std::string>& args, CommandIo& io);
@@ -26,7 +27,7 @@ int RunTest(const std::vector<std::string>& args, CommandIo& io);
 
 // A command run for its whole output, with nothing watched: for the tests and the fuzz
 // targets, which call the commands in their own process.
-// colour: terminal tells whether the output is a terminal that takes colours.
+// colour: terminal tells whether the output is a terminal, one that takes colours.
 int RunColour(const std::vector<std::string>& args, bool terminal, std::string& out,
               std::string& error);
 int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error);

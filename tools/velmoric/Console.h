@@ -23,12 +23,17 @@ class Console {
   // Windows it turns escape sequences on for a console that can take them, unless the choice
   // is to have none.
   bool Colours(ColourChoice choice);
+  // Whether standard output is a terminal (on Windows a console), colours or not.
+  bool Terminal();
   // Writes UTF-8 text to standard output; false when it cannot.
   bool Write(const std::string& text);
   // Writes a UTF-8 message to standard error.
   void Error(const std::string& text);
 
  private:
+  // What standard output answers as a console.
+  ConsoleAnswers Answers();
+
 #if defined(_WIN32)
   bool outputIsConsole_ = false;
   bool restoreMode_ = false;

@@ -14,15 +14,22 @@ Console::Console() = default;
 
 Console::~Console() = default;
 
+ConsoleAnswers Console::Answers() {
+  return {[](uint32_t& mode) {
+            if (isatty(STDOUT_FILENO) != 1) return false;
+            mode = kVirtualTerminalProcessing;
+            return true;
+          },
+          [](uint32_t) { return false; }};
+}
+
 bool Console::Colours(ColourChoice choice) {
-  const ConsoleAnswers answers{[](uint32_t& mode) {
-                                 if (isatty(STDOUT_FILENO) != 1) return false;
-                                 mode = kVirtualTerminalProcessing;
-                                 return true;
-                               },
-                               [](uint32_t) { return false; }};
   const char* noColour = std::getenv("NO_COLOR");
-  return ChooseColours(answers, choice, noColour && *noColour);
+  return ChooseColours(Answers(), choice, noColour && *noColour);
+}
+
+bool Console::Terminal() {
+  return IsTerminal(Answers());
 }
 
 bool Console::Write(const std::string& text) {

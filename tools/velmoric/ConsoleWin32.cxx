@@ -57,24 +57,30 @@ Console::Console() {
   outputIsConsole_ = IsConsoleHandle(GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
-bool Console::Colours(ColourChoice choice) {
+ConsoleAnswers Console::Answers() {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  const ConsoleAnswers answers{
-      [output](uint32_t& mode) {
-        DWORD current = 0;
-        if (!GetConsoleMode(output, &current)) return false;
-        mode = current;
-        return true;
-      },
-      [this, output](uint32_t mode) {
-        DWORD original = 0;
-        if (!GetConsoleMode(output, &original) || !SetConsoleMode(output, mode)) return false;
-        if (!restoreMode_) originalMode_ = original;
-        restoreMode_ = true;
-        return true;
-      }};
+  return {[output](uint32_t& mode) {
+            DWORD current = 0;
+            if (!GetConsoleMode(output, &current)) return false;
+            mode = current;
+            return true;
+          },
+          [this, output](uint32_t mode) {
+            DWORD original = 0;
+            if (!GetConsoleMode(output, &original) || !SetConsoleMode(output, mode)) return false;
+            if (!restoreMode_) originalMode_ = original;
+            restoreMode_ = true;
+            return true;
+          }};
+}
+
+bool Console::Colours(ColourChoice choice) {
   const char* noColour = std::getenv("NO_COLOR");
-  return ChooseColours(answers, choice, noColour && *noColour);
+  return ChooseColours(Answers(), choice, noColour && *noColour);
+}
+
+bool Console::Terminal() {
+  return IsTerminal(Answers());
 }
 
 Console::~Console() {

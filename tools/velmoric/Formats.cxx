@@ -102,4 +102,12 @@ std::string FormatStyled(const std::string& text, const std::string& styles) {
   return RenderStyled(text, std::string_view(styles));
 }
 
+std::string FormatStyledForTerminal(const std::string& text, const std::string& styles) {
+  // The markers are printable ASCII, which the escaping keeps; a marker between a carriage
+  // return and its line feed leaves the return alone, and it shows.
+  std::string out;
+  AppendDisplayText(out, FormatStyled(text, styles), DisplayMode::terminal);
+  return out;
+}
+
 }  // namespace Velmoric

@@ -21,6 +21,9 @@ std::string FormatHtml(const std::string& title, const std::string& text, const 
 
 // The text with {N} before its first byte and wherever the style byte changes.
 std::string FormatStyled(const std::string& text, const std::string& styles);
+// The same for a terminal: the text made safe to show as the terminal format shows it, its
+// tabs and line ends kept, and the markers as they are.
+std::string FormatStyledForTerminal(const std::string& text, const std::string& styles);
 
 }  // namespace Velmoric
 

@@ -40,8 +40,10 @@ const char* const kUsage =
     "  --format      ansi (default): 24-bit colours for a terminal, in bold, italic or\n"
     "                underlined as each style's fontStyle says; html: a standalone web page,\n"
     "                in the same colours and font styles; styled: the script with {N} before\n"
-    "                its first character and wherever the style changes; explain: what the\n"
-    "                explain command prints, with its --line and --lines\n"
+    "                its first character and wherever the style changes, its bytes exact\n"
+    "                into a file or a pipe, and on a terminal made safe to show as ansi\n"
+    "                shows them; explain: what the explain command prints, with its --line\n"
+    "                and --lines\n"
     "  --color WHEN  whether ansi carries colours: auto (default) only when standard output is\n"
     "                a terminal and NO_COLOR is not set; always, into a pipe or a file too and\n"
     "                whatever NO_COLOR says; never: plain text. --colour is the same\n"
@@ -171,7 +173,8 @@ int Run(std::vector<std::string> args) {
   try {
     if (command == "colour" || command == "color") {
       status = RunColour(
-          args, [&console](ColourChoice choice) { return console.Colours(choice); }, io);
+          args, [&console](ColourChoice choice) { return console.Colours(choice); },
+          console.Terminal(), io);
     } else if (command == "explain") {
       status = RunExplain(args, io);
     } else if (command == "profile") {

@@ -1,4 +1,4 @@
-// The choice of colours for the terminal format.
+// The choice of colours for the terminal format, and whether the output is a terminal.
 #include "tools/velmoric/OutputChoice.h"
 
 namespace Velmoric {
@@ -31,6 +31,11 @@ bool ChooseColours(const ConsoleAnswers& console, ColourChoice choice, bool noCo
   if (!console.mode(mode)) return choice == ColourChoice::always;
   const bool takes = TakesEscapeSequences(console, mode);
   return takes || choice == ColourChoice::always;
+}
+
+bool IsTerminal(const ConsoleAnswers& console) {
+  uint32_t mode = 0;
+  return console.mode(mode);
 }
 
 }  // namespace Velmoric

@@ -1,5 +1,5 @@
-// Whether the tool's terminal format carries colours, decided from the output's answers alone,
-// so that every answer can be given in a test.
+// Whether the tool's output is a terminal and whether its terminal format carries colours,
+// decided from the output's answers alone, so that every answer can be given in a test.
 #ifndef VELMORIC_TOOLS_OUTPUTCHOICE_H
 #define VELMORIC_TOOLS_OUTPUTCHOICE_H
 
@@ -33,6 +33,11 @@ struct ConsoleAnswers {
 // (NO_COLOR set); always turns them on too, and gives colours even where they show as text, as
 // asked. Under never, and under automatic with noColour, the console's mode is left alone.
 bool ChooseColours(const ConsoleAnswers& console, ColourChoice choice, bool noColour);
+
+// Whether the output is a terminal, a console on Windows, whatever it does with escape
+// sequences and whatever the choice of colours: it then gets no control character raw. The
+// console's mode is left alone.
+bool IsTerminal(const ConsoleAnswers& console);
 
 }  // namespace Velmoric
 
