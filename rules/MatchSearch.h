@@ -27,11 +27,15 @@ namespace Velmoric {
 //
 // Next throws boost::regex_error when matching runs past the library's limits; the search is
 // then over.
-class MatchSearch {
+//
+// The lex pass searches a std::string; the verb fuzzer searches the same way through an
+// iterator that counts the library's steps, so the search is a template over its iterator.
+template <class Iterator>
+class BasicMatchSearch {
  public:
-  using Iterator = std::string::const_iterator;
+  using Results = boost::match_results<Iterator>;
 
-  MatchSearch(const boost::regex& pattern, Iterator first, Iterator last)
+  BasicMatchSearch(const boost::regex& pattern, Iterator first, Iterator last)
       : pattern_(&pattern), first_(first), last_(last), next_(first) {}
 
   // Finds the next match; false when there is none.
@@ -63,7 +67,7 @@ class MatchSearch {
     return true;
   }
 
-  const boost::smatch& Match() const { return match_; }
+  const Results& Match() const { return match_; }
   // Where the next search starts.
   Iterator NextStart() const { return next_; }
 
@@ -74,8 +78,10 @@ class MatchSearch {
   Iterator next_;  // where the next search starts
   bool notInitialNull_ = false;
   bool done_ = false;
-  boost::smatch match_;
+  Results match_;
 };
+
+using MatchSearch = BasicMatchSearch<std::string::const_iterator>;
 
 }  // namespace Velmoric
 

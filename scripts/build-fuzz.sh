@@ -9,4 +9,5 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-linux.cma
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORIC_FUZZ=ON -DVELMORIC_BUILD_TESTS=OFF \
   -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target rule_map_fuzzer lex_pass_fuzzer check_fuzzer
+cmake --build "$build" --parallel "$(nproc)" --target rule_map_fuzzer lex_pass_fuzzer check_fuzzer \
+  verb_pattern_fuzzer verb_pattern_unrefused_fuzzer

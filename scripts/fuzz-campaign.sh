@@ -7,7 +7,8 @@
 # leaves the input that crashed, leaked, ran out of memory or hung (and, without stopping,
 # any input slower than 5 s), and logs/<target>.log. A target stops at its first finding.
 #
-#   scripts/fuzz-campaign.sh MINUTES [TARGET...]    TARGET: rule-map, lex-pass, check (all)
+#   scripts/fuzz-campaign.sh MINUTES [TARGET...]
+#   TARGET: rule-map, lex-pass, check, verb-pattern (all)
 #
 # A finding, once fixed, becomes a file in fuzz/regressions/<target>/; new corpus units may be
 # merged into fuzz/corpus/<target>/ with -merge=1, as the end of the run shows.
@@ -15,7 +16,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_FUZZ_BUILD_DIR:-$root/build-fuzz}
 campaign=$(realpath -m "${VELMORIC_FUZZ_CAMPAIGN_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velmoric-fuzz}")
-all=(rule-map lex-pass check)
+all=(rule-map lex-pass check verb-pattern)
 
 usage() {
   echo "usage: fuzz-campaign.sh MINUTES [TARGET...]   (targets: ${all[*]})" >&2
@@ -49,11 +50,17 @@ for target in "${targets[@]}"; do
   fuzzer="$build/fuzz/${target//-/_}_fuzzer"
   mkdir -p "$campaign/corpus/$target" "$campaign/findings/$target"
   log="$campaign/logs/$target.log"
+  # The verb target reads its input as a grammar's choices, not as a rule document.
+  if [ "$target" = verb-pattern ]; then
+    input=(-max_len=48 -len_control=0)
+  else
+    input=(-dict="$root/fuzz/dictionaries/rule-document.dict")
+  fi
   echo "fuzz-campaign: $target for $share s, log in $log"
   # The hang bound is CI's; the slow-input report is for inputs that would make the editor
   # wait at every keystroke without freezing it.
   if ! "$fuzzer" -max_total_time="$share" -timeout=120 -report_slow_units=5 \
-    -dict="$root/fuzz/dictionaries/rule-document.dict" -print_final_stats=1 \
+    "${input[@]}" -print_final_stats=1 \
     -artifact_prefix="$campaign/findings/$target/" \
     "$campaign/corpus/$target" "$root/fuzz/corpus/$target" "$root/fuzz/regressions/$target" \
     >"$log" 2>&1; then

@@ -3,8 +3,10 @@
 # every machine, at any load. For each libFuzzer target (fuzz/), built instrumented and
 # sanitized: its regression inputs (fuzz/regressions/<target>/) and its seed corpus
 # (fuzz/corpus/<target>/) replayed, then mutation from the corpus with a fixed seed for a fixed
-# number of runs. Every target's input holds a rule document, so the mutation takes the
-# dictionary of the pattern language and the document's names. Any crash, leak, hang or
+# number of runs. The targets whose input holds a rule document take the dictionary of the
+# pattern language and the document's names; the verb target reads its input as the choices of
+# a grammar instead, and runs a second time without the refusal of the patterns whose searches
+# never end, where it must find both kinds of them (fuzz/VerbPatternFuzzer.cxx). Any crash, leak, hang or
 # sanitizer report fails; the input that found it is left in the build tree's artifacts/ and
 # belongs in fuzz/regressions/<target>/. The longer campaign, bounded by time instead, is
 # scripts/fuzz-campaign.sh, which CI never runs.
@@ -51,9 +53,11 @@ mkdir -p "$artifacts"
 scratch=$(mktemp -d "$build/fuzz-scratch.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-# Replays a target's inputs, then fuzzes it; prints the figures that two runs share.
+# Replays a target's inputs, then fuzzes it with the flags that follow; prints the figures that
+# two runs share.
 run() {
   local target=$1 runs=$2
+  shift 2
   local fuzzer="$build/fuzz/${target//-/_}_fuzzer"
   local regressions seeds
   mapfile -t regressions < <(inputs "$root/fuzz/regressions/$target")
@@ -79,8 +83,7 @@ run() {
   mkdir "$corpus"
   (IFS=,; printf '%s' "${seeds[*]}") >"$list"
   log="$artifacts/$target.log"
-  if ! "$fuzzer" -seed=1 -runs="$runs" "${limits[@]}" "${fixed[@]}" \
-    -dict="$root/fuzz/dictionaries/rule-document.dict" -seed_inputs=@"$list" \
+  if ! "$fuzzer" -seed=1 -runs="$runs" "${limits[@]}" "${fixed[@]}" "$@" -seed_inputs=@"$list" \
     -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$corpus" >"$log" 2>&1; then
     tail -n 60 "$log"
     return 1
@@ -90,15 +93,53 @@ run() {
   grep -E '^stat::(number_of_executed_units|new_units_added):' "$log"
 }
 
+# The verb target without the refusal, from its corpus: it stops at no endless search that the
+# refusal covers, prints the first of each reason, and must show both kinds within its runs.
+unrefused() {
+  local runs=$1
+  shift
+  local fuzzer="$build/fuzz/verb_pattern_unrefused_fuzzer"
+  local seeds
+  mapfile -t seeds < <(inputs "$root/fuzz/corpus/verb-pattern")
+  local list="$scratch/verb-pattern-unrefused.seeds" corpus="$scratch/verb-pattern-unrefused"
+  mkdir "$corpus"
+  (IFS=,; printf '%s' "${seeds[*]}") >"$list"
+  local log="$artifacts/verb-pattern-unrefused.log"
+  echo "fuzz: verb-pattern without the refusal: $runs runs from seed 1"
+  if ! "$fuzzer" -seed=1 -runs="$runs" "${limits[@]}" "${fixed[@]}" "$@" -seed_inputs=@"$list" \
+    -print_final_stats=1 -artifact_prefix="$artifacts/verb-pattern-unrefused-" "$corpus" \
+    >"$log" 2>&1; then
+    tail -n 60 "$log"
+    return 1
+  fi
+  grep -E '^verb-pattern: endless:' "$log" | sed -E 's/^verb-pattern: //'
+  local kind
+  for kind in '\(\*SKIP\) can be reached' '\(\*ACCEPT\) stands inside'; do
+    if ! grep -qE "^verb-pattern: endless: .*: $kind" "$log"; then
+      echo "fuzz: verb-pattern without the refusal found no endless search of: $kind" >&2
+      return 1
+    fi
+  done
+}
+
+documents=(-dict="$root/fuzz/dictionaries/rule-document.dict")
+# Patterns of up to 48 choices from the first run on: libFuzzer's growing length limit would
+# keep them at a few bytes, below most of the grammar, for thousands of runs.
+grammar=(-max_len=48 -len_control=0)
 passed=0
 failed=0
-for target_runs in rule-map:150000 lex-pass:20000 check:60000; do
-  if run "${target_runs%%:*}" "${target_runs##*:}"; then
+step() {
+  if "$@"; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
   fi
-done
+}
+step run rule-map 150000 "${documents[@]}"
+step run lex-pass 20000 "${documents[@]}"
+step run check 60000 "${documents[@]}"
+step run verb-pattern 40000 "${grammar[@]}"
+step unrefused 20000 "${grammar[@]}"
 echo "fuzz: $passed passed, $failed failed"
 if [ $failed -ne 0 ]; then
   echo "fuzz: see $artifacts" >&2
