@@ -19,8 +19,11 @@ fail() {
 }
 
 # clang 22 comes from bookworm-security; bookworm's own clang 19 has no Windows builtins.
+# python3: the runtimes' CMake stops without a Python 3 interpreter, and libc++'s build runs a
+# script of LLVM's that imports argparse, pathlib and typing, which python3-minimal lacks.
 "$root/scripts/install-packages.sh" setup-clang-windows \
-  clang-22 lld-22 llvm-22 libclang-rt-22-dev-win dpkg-dev cmake ninja-build make xz-utils bzip2
+  clang-22 lld-22 llvm-22 libclang-rt-22-dev-win dpkg-dev cmake ninja-build make xz-utils bzip2 \
+  python3
 
 llvm_bin=/usr/lib/llvm-22/bin
 [ -x "$llvm_bin/clang" ] || fail "$llvm_bin/clang is missing (Debian package clang-22)"

@@ -17,6 +17,8 @@ packages=(
   dpkg-dev
   googletest
   libboost-regex1.81-dev
+  # strings, with which scripts/check-dll.sh reads the version out of the binaries.
+  binutils
 )
 
 # The 32-bit Wine comes from the i386 architecture; adding it is the one change besides
