@@ -1,7 +1,8 @@
 # Velmoric-<version>-<arch>.zip, for Notepad++'s plug-in installer, which unpacks it whole
 # into plugins\Velmoric: Velmoric.dll at its root, the install note, the rule authors' guide and
 # the licence texts of everything linked into the binaries; beside it, the zip's entry for
-# Plugin Admin's list.
+# Plugin Admin's list. Two builds of one commit write both byte for byte alike, wherever and
+# whenever they build (cmake/ReproducibleZip.py).
 # Each Notepad++ edition loads only plug-ins of its own processor: the zip is named by it.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL AMD64)
   set(VELMORIC_ARCH x64)
@@ -17,10 +18,16 @@ else()
     "(AMD64, X86 or ARM64; see cmake/clang-windows-*.cmake)")
 endif()
 
-set(VELMORIC_RELEASE_URL "https://example.invalid/velmoric/releases/download/v${PROJECT_VERSION}"
-  CACHE STRING "Address of the folder the release zips are published in")
-set(VELMORIC_HOMEPAGE "https://example.invalid/velmoric"
-  CACHE STRING "The project's home page, for Plugin Admin")
+# Where the zips are published, for the entries' repository; empty names no address.
+set(VELMORIC_RELEASE_URL "" CACHE STRING "Address of the folder the release zips are published in")
+set(VELMORIC_HOMEPAGE "" CACHE STRING "The project's home page, for Plugin Admin")
+if(VELMORIC_RELEASE_URL STREQUAL "")
+  set(package_repository "")
+else()
+  set(package_repository "${VELMORIC_RELEASE_URL}/Velmoric-${PROJECT_VERSION}-${VELMORIC_ARCH}.zip")
+endif()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Licence texts, each named in the zip after what it covers: the Debian packages' copyright
 # files of what is compiled in, Scintilla's and Lexilla's own, and those of the runtimes that
@@ -43,7 +50,6 @@ set(package_entry ${CMAKE_BINARY_DIR}/${package_name}.json)
 
 set(copy_commands)
 set(copied_sources)
-set(zip_members Velmoric.dll INSTALL.txt LICENSE.txt rules.md licenses)
 foreach(licence IN LISTS licences)
   string(REPLACE "=" ";" pair "${licence}")
   list(GET pair 0 name)
@@ -58,14 +64,15 @@ endforeach()
 if(TARGET velmoric)
   list(APPEND copy_commands
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:velmoric> ${package_dir}/velmoric.exe)
-  list(APPEND zip_members velmoric.exe)
   set(tool_target velmoric)
 endif()
 
 # Windows line ends, for any editor a user opens it in.
 configure_file(${PROJECT_SOURCE_DIR}/docs/INSTALL.txt.in ${CMAKE_BINARY_DIR}/INSTALL.txt @ONLY
   NEWLINE_STYLE WIN32)
-add_custom_command(OUTPUT ${package_zip} ${package_entry}
+# Built at every build, not only when a file it holds changes: the zip's times are the commit's,
+# and a new commit would otherwise keep the zip of the last one.
+add_custom_target(velmoric_package ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/licenses
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Velmoric> ${package_dir}/Velmoric.dll
@@ -73,15 +80,15 @@ add_custom_command(OUTPUT ${package_zip} ${package_entry}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${package_dir}/LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/rules.md ${package_dir}/rules.md
   ${copy_commands}
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${package_zip}
-  COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
-    ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${zip_members}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/ReproducibleZip.py ${package_zip}
+    ${PROJECT_SOURCE_DIR} ${package_dir}
   COMMAND ${CMAKE_COMMAND} -DZIP=${package_zip} -DENTRY=${package_entry}
-    -DVERSION=${PROJECT_VERSION} -DREPOSITORY=${VELMORIC_RELEASE_URL}/${package_name}.zip
+    -DVERSION=${PROJECT_VERSION} -DREPOSITORY=${package_repository}
     -DHOMEPAGE=${VELMORIC_HOMEPAGE} -P ${PROJECT_SOURCE_DIR}/cmake/PluginAdminEntry.cmake
   DEPENDS Velmoric ${tool_target} ${CMAKE_BINARY_DIR}/INSTALL.txt ${PROJECT_SOURCE_DIR}/LICENSE
     ${PROJECT_SOURCE_DIR}/docs/rules.md
     ${copied_sources} ${PROJECT_SOURCE_DIR}/cmake/PluginAdminEntry.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/ReproducibleZip.py
+  BYPRODUCTS ${package_zip} ${package_entry}
   COMMENT "Packaging ${package_zip}"
   VERBATIM)
-add_custom_target(velmoric_package ALL DEPENDS ${package_zip} ${package_entry})

@@ -143,8 +143,9 @@ if [ -n "$zip" ]; then
     fail "$entry: id is not the SHA-256 of $zip"
   [ "$(field folder-name)" = Velmoric ] || fail "$entry: folder-name is not Velmoric"
   [ -z "$version" ] || [ "$(field version)" = "$version" ] || fail "$entry: version is not $version"
+  # Without a download address (release.sh --download-url) the entry names none.
   case $(field repository) in
-    */"$(basename "$zip")") ;;
+    "" | */"$(basename "$zip")") ;;
     *) fail "$entry: repository does not name $(basename "$zip")" ;;
   esac
 fi
