@@ -58,4 +58,25 @@ for file in "$name.zip" "$name.json"; do
   fi
 done
 sha256sum "$first/$name.zip" "$elsewhere/tree/$name.zip"
+
+# What a user who downloaded the zip runs: release.sh --verify finds the other clone's zip
+# identical, and names the file and the bytes in a copy with one byte changed.
+verified=$(bash "$root/scripts/release.sh" --verify "$elsewhere/tree/$name.zip" 2>&1) || true
+if ! grep -q ": identical to the build of" <<<"$verified"; then
+  echo "check-reproducible: release.sh --verify does not find $name.zip identical:" >&2
+  echo "$verified" >&2
+  status=1
+fi
+mkdir "$elsewhere/changed"
+python3 -c 'import sys; d = bytearray(open(sys.argv[1], "rb").read()); d[5000] ^= 1
+open(sys.argv[2], "wb").write(d)' "$elsewhere/tree/$name.zip" "$elsewhere/changed/$name.zip"
+verify_status=0
+verified=$(bash "$root/scripts/release.sh" --verify "$elsewhere/changed/$name.zip" 2>&1) ||
+  verify_status=$?
+if [ $verify_status -ne 1 ] || ! grep -q "byte 5000: .* (in the part of " <<<"$verified"; then
+  echo "check-reproducible: release.sh --verify does not name the byte changed in a copy:" >&2
+  echo "$verified" >&2
+  status=1
+fi
+[ $status -ne 0 ] || echo "check-reproducible: release.sh --verify tells an identical zip and a changed one"
 exit $status

@@ -19,6 +19,9 @@ packages=(
   libboost-regex1.81-dev
   # strings, with which scripts/check-dll.sh reads the version out of the binaries.
   binutils
+  # The package's zip (cmake/ReproducibleZip.py) takes its times from the commit.
+  python3
+  git
 )
 
 # The 32-bit Wine comes from the i386 architecture; adding it is the one change besides

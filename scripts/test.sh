@@ -8,5 +8,6 @@ build=${VELMORIC_BUILD_DIR:-$root/build}
 "$root/scripts/with-small-filesystem.sh" "$build/small-filesystem" \
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 "$root/scripts/test-windows.sh"
+"$root/scripts/check-reproducible.sh"
 "$root/scripts/test-sanitizers.sh"
 "$root/scripts/test-fuzz.sh"
