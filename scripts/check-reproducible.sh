@@ -24,6 +24,9 @@ if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
   echo "check-reproducible: skipped: the work tree has uncommitted changes, which a clone lacks"
   exit 0
 fi
+# The package again, at this commit: its times are the commit's, and a tree built before the
+# last commit holds the zip of the one before.
+cmake --build "$first" --target velmoric_package >/dev/null
 
 folders=$("$root/scripts/setup-windows.sh" | tail -n 2)
 toolchain=$(sed -n 1p <<<"$folders")
