@@ -21,11 +21,14 @@ windows_tree() {
 
 # windows_configure TOOLCHAIN TINYXML2 SCITE [CMAKE_ARGUMENT...]: configures $build for
 # $triple at the level the packages ship with, from the toolchain and tinyxml2 folders that
-# scripts/setup-windows.sh prints and the sources that scripts/fetch-scite.sh prints.
+# scripts/setup-windows.sh prints and the sources that scripts/fetch-scite.sh prints. The
+# package's entries name no address unless the arguments give one: a tree configured before
+# keeps none of its own.
 windows_configure() {
   local toolchain=$1 tinyxml2=$2 scite=$3
   shift 3
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-windows-$triple.cmake" \
     -DVELMORIC_WINDOWS_TOOLCHAIN="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" -DVELMORIC_SCITE_SOURCE="$scite" "$@" >/dev/null
+    -DVELMORIC_TINYXML2_SOURCE="$tinyxml2" -DVELMORIC_SCITE_SOURCE="$scite" \
+    -DVELMORIC_RELEASE_URL= -DVELMORIC_HOMEPAGE= "$@" >/dev/null
 }
