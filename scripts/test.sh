@@ -7,6 +7,7 @@ build=${VELMORIC_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 "$root/scripts/with-small-filesystem.sh" "$build/small-filesystem" \
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+"$root/scripts/lint-workflows.sh"
 "$root/scripts/test-windows.sh"
 "$root/scripts/check-reproducible.sh"
 "$root/scripts/test-sanitizers.sh"
