@@ -151,10 +151,12 @@ class Program {
 
   const std::vector<const State*>& States() const { return states_; }
 
-  // The states that the group opened by start holds, its marks excluded.
+  // The states that the group opened by start holds, its marks excluded; to the program's end
+  // should its end mark not be one of its states, which errs towards refusing.
   template <class Visit>
   bool AnyInside(const State* start, Visit visit) const {
-    const size_t end = place_.at(EndMarkOf(start));
+    const auto found = place_.find(EndMarkOf(start));
+    const size_t end = found == place_.end() ? states_.size() : found->second;
     for (size_t i = place_.at(start) + 1; i < end; ++i) {
       if (visit(states_[i])) return true;
     }
