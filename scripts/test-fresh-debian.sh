@@ -13,15 +13,17 @@
 #
 # The root is debootstrapped from the mirror of the machine's own apt sources, and its apt
 # sources name the same mirrors for bookworm, bookworm-updates and bookworm-security as a
-# container image's debian.sources does. Its own root is a mount point (the folder bound onto
-# itself), as the mount namespaces of the ARM64 Wine's set-up need; it gets /proc, /sys
-# (read-only), the machine's /dev and /dev/pts, and a /dev/shm and /tmp of its own. Everything
-# runs in a mount namespace of this script's own, so that no mount is seen outside it or
-# outlives it; on any exit, failure or signal, the processes left in the root (all of them
-# started by its commands) are ended and every mount under it is undone. The work folder is
-# ${XDG_CACHE_HOME:-~/.cache}/velmoric-fresh-debian/ (or VELMORIC_FRESH_DEBIAN_DIR), outside the
-# repository; each run makes a folder of its own there and removes it at the end, unless
-# --keep is given, which leaves the root there (unmounted) for a look at a failure.
+# container image's debian.sources does; it trusts the certificate authorities that the
+# machine adds to Debian's own (/usr/local/share/ca-certificates/). Its own root is a mount
+# point (the folder bound onto itself), as the mount namespaces of the ARM64 Wine's set-up
+# need; it gets /proc, /sys (read-only), the machine's /dev and /dev/pts, and a /dev/shm and
+# /tmp of its own. Everything runs in a mount namespace of this script's own, so that no mount
+# is seen outside it or outlives it; on any exit, failure or signal, the processes left in the
+# root (all of them started by its commands) are ended and every mount under it is undone.
+# The work folder is ${XDG_CACHE_HOME:-~/.cache}/velmoric-fresh-debian/ (or
+# VELMORIC_FRESH_DEBIAN_DIR), outside the repository; each run makes a folder of its own there
+# and removes it at the end, unless --keep is given, which leaves the root there (unmounted)
+# for a look at a failure.
 #
 # Run it alone on the machine: the root shares the machine's kernel, and so the registration of
 # ARM64 programs with binfmt_misc and the X displays' abstract sockets, with the machine's own
@@ -169,6 +171,15 @@ awk -v keyring="$keyring" '{
     for (i = 3; i <= NF; ++i) printf " %s", $i
     printf "\nSigned-By: %s\n", keyring
   }' <<<"$suites" >"$target/etc/apt/sources.list.d/debian.sources"
+
+# A network that inspects TLS has certificate authorities of its own, which the machine trusts
+# from /usr/local/share/ca-certificates/: without them the root reaches no registry over TLS
+# (npm's, for the workflow check). update-ca-certificates takes them in when the set-up
+# installs ca-certificates; a machine without any copies none.
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$target/usr/local/share/ca-certificates"
+  cp -a /usr/local/share/ca-certificates/. "$target/usr/local/share/ca-certificates/"
+fi
 
 mount -t proc proc "$target/proc"
 mount -t sysfs -o ro sysfs "$target/sys"
