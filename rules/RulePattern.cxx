@@ -193,6 +193,11 @@ bool SkipBeforeAnyCharacter(const Program& program) {
   while (!work.empty()) {
     const State* state = work.back();
     work.pop_back();
+    if (IsRepeat(state)) {
+      reach(state->next.p);
+      if (static_cast<const re::re_repeat*>(state)->min == 0) reach(JumpTarget(state));
+      continue;
+    }
     switch (state->type) {
       case re::syntax_element_startmark:
         if (OpensAssertion(state)) {
@@ -218,14 +223,6 @@ bool SkipBeforeAnyCharacter(const Program& program) {
         if (IsRepeat(target) && state->next.p == JumpTarget(target)) reach(JumpTarget(target));
         break;
       }
-      case re::syntax_element_rep:
-      case re::syntax_element_dot_rep:
-      case re::syntax_element_char_rep:
-      case re::syntax_element_short_set_rep:
-      case re::syntax_element_long_set_rep:
-        reach(state->next.p);
-        if (static_cast<const re::re_repeat*>(state)->min == 0) reach(JumpTarget(state));
-        break;
       case re::syntax_element_recurse:
         reach(JumpTarget(state));  // the group it calls, from here
         reach(state->next.p);      // as if the call matched nothing
@@ -262,10 +259,14 @@ bool SkipBeforeAnyCharacter(const Program& program) {
 
 void CompileRulePattern(const std::string& regex, boost::regex& pattern) {
   pattern.assign(regex.c_str());
-  const Program program(pattern);
+  // Every lex pass compiles every rule: a pattern without a verb, as most are, is taken after
+  // one walk of its states, before the program is laid out for the checks below.
   bool hasVerb = false;
-  for (const State* state : program.States()) hasVerb = hasVerb || VerbName(state);
+  for (const State* state = pattern.get_first_state(); state && !hasVerb; state = state->next.p) {
+    hasVerb = VerbName(state) != nullptr;
+  }
   if (!hasVerb) return;  // nothing below can then happen
+  const Program program(pattern);
 
   for (const State* state : program.States()) {
     if (!OpensLookBehind(state)) continue;
