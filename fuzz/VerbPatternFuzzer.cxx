@@ -36,53 +36,49 @@ constexpr uint64_t kSearchBudget = 10'000'000;
 }
 
 #ifdef VELMORIC_VERB_FUZZER_UNREFUSED
-// Why CompileRulePattern refuses the pattern, or empty when it accepts it.
-std::string Refusal(const std::string& source) {
-  boost::regex pattern;
-  try {
-    Velmoric::CompileRulePattern(source, pattern);
-    return {};
-  } catch (const boost::regex_error& e) {
-    return e.what();
-  }
-}
-
+// The reasons already told.
 std::set<std::string> told;
 
-// A pattern refused for a reason already told has nothing more to show: its scan, which may
-// spend the whole budget, is left out.
-bool AlreadyTold(const std::string& source) {
-  const std::string why = Refusal(source);
-  return !why.empty() && told.count(why) != 0;
-}
-
-void Endless(const Velmoric::VerbCase& verbCase) {
-  const std::string why = Refusal(verbCase.pattern);
+void Endless(const Velmoric::VerbCase& verbCase, const std::string& why) {
   if (why.empty()) Fail("a search never ends, and the pattern is accepted", verbCase);
   if (told.insert(why).second) {
     std::fprintf(stderr, "verb-pattern: endless: pattern \"%s\": %s\n", verbCase.pattern.c_str(),
                  why.c_str());
   }
 }
+
+// Compiles as the library alone does; why CompileRulePattern refuses the pattern, if it does,
+// goes to why. A pattern refused for a reason already told has nothing more to show: its scan,
+// which may spend the whole budget, is left out.
+bool Compile(const std::string& source, boost::regex& pattern, std::string& why) {
+  try {
+    Velmoric::CompileRulePattern(source, pattern);
+    return true;  // as the library alone compiles it
+  } catch (const boost::regex_error& e) {
+    why = e.what();
+  }
+  if (told.count(why) != 0) return false;
+  try {
+    pattern.assign(source);
+    return true;
+  } catch (const boost::regex_error&) {
+    return false;  // the library's own refusal
+  }
+}
 #else
-void Endless(const Velmoric::VerbCase& verbCase) {
+void Endless(const Velmoric::VerbCase& verbCase, const std::string&) {
   Fail("a search never ends", verbCase);
 }
-#endif
 
-bool Compile(const std::string& source, boost::regex& pattern) {
+bool Compile(const std::string& source, boost::regex& pattern, std::string&) {
   try {
-#ifdef VELMORIC_VERB_FUZZER_UNREFUSED
-    if (AlreadyTold(source)) return false;
-    pattern.assign(source);
-#else
     Velmoric::CompileRulePattern(source, pattern);
-#endif
     return true;
   } catch (const boost::regex_error&) {
     return false;
   }
 }
+#endif
 
 }  // namespace
 
@@ -90,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Velmoric::VerbCase verbCase = Velmoric::MakeVerbCase(data, size);
   if (verbCase.pattern.size() > kMaxPattern) return 0;
   boost::regex pattern;
-  if (!Compile(verbCase.pattern, pattern)) return 0;
+  std::string why;
+  if (!Compile(verbCase.pattern, pattern, why)) return 0;
 
   Velmoric::StepBudget budget;
   const char* text = verbCase.text.data();
@@ -105,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!search.Next()) break;
     }
   } catch (const Velmoric::StepsSpent&) {
-    Endless(verbCase);
+    Endless(verbCase, why);
   } catch (const boost::regex_error&) {
     // the library's own limit: the scan ends there, as the lex pass's does
   }
