@@ -28,10 +28,7 @@ fi
 # last commit holds the zip of the one before.
 cmake --build "$first" --target velmoric_package >/dev/null
 
-folders=$("$root/scripts/setup-windows.sh" | tail -n 2)
-toolchain=$(sed -n 1p <<<"$folders")
-tinyxml2=$(sed -n 2p <<<"$folders")
-scite=$("$root/scripts/fetch-scite.sh")
+windows_sources
 
 elsewhere=$(mktemp -d /tmp/velmoric-reproducible.XXXXXX)
 trap 'rm -rf "$elsewhere"' EXIT

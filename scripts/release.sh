@@ -88,10 +88,7 @@ for arch in "${architectures[@]}"; do windows_tree "$arch" || exit 2; done
 
 # The Linux set-up first, as the test command runs it: check-dll's strings comes with its g++.
 "$root/scripts/setup.sh"
-folders=$("$root/scripts/setup-windows.sh" | tail -n 2)
-toolchain=$(sed -n 1p <<<"$folders")
-tinyxml2=$(sed -n 2p <<<"$folders")
-scite=$("$root/scripts/fetch-scite.sh")
+windows_sources
 
 # Builds and checks the package of one architecture; sets zip to it.
 build_package() {

@@ -13,10 +13,7 @@ source "$root/scripts/windows-tree.sh"
 architectures=("$@")
 [ ${#architectures[@]} -gt 0 ] || architectures=(x64 x86 arm64)
 
-folders=$("$root/scripts/setup-windows.sh" | tail -n 2)
-toolchain=$(sed -n 1p <<<"$folders")
-tinyxml2=$(sed -n 2p <<<"$folders")
-scite=$("$root/scripts/fetch-scite.sh")
+windows_sources
 
 # Wine names Windows files in the Unix locale's encoding: without UTF-8 it cannot name every
 # file that a Windows user can.

@@ -19,6 +19,17 @@ windows_tree() {
   esac
 }
 
+# windows_sources: sets up the Windows builds (scripts/setup-windows.sh) and sets toolchain,
+# tinyxml2 and scite to the folders that windows_configure takes: the toolchain and tinyxml2's
+# source, which the set-up prints as its last two lines, and Scintilla's and Lexilla's.
+windows_sources() {
+  local folders
+  folders=$("$root/scripts/setup-windows.sh" | tail -n 2)
+  toolchain=$(sed -n 1p <<<"$folders")
+  tinyxml2=$(sed -n 2p <<<"$folders")
+  scite=$("$root/scripts/fetch-scite.sh")
+}
+
 # windows_configure TOOLCHAIN TINYXML2 SCITE [CMAKE_ARGUMENT...]: configures $build for
 # $triple at the level the packages ship with, from the toolchain and tinyxml2 folders that
 # scripts/setup-windows.sh prints and the sources that scripts/fetch-scite.sh prints. The
