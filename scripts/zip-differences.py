@@ -12,6 +12,7 @@ control characters escaped.
 """
 import sys
 import zipfile
+import zlib
 
 
 def shown(text):
@@ -33,7 +34,8 @@ def contents(path):
                 continue
             try:
                 files[entry.filename] = archive.read(entry)
-            except (zipfile.BadZipFile, RuntimeError, ValueError, OSError, EOFError) as error:
+            except (zipfile.BadZipFile, zlib.error, NotImplementedError, RuntimeError, ValueError,
+                    OSError, EOFError) as error:
                 files[entry.filename] = error
         regions = sorted((entry.header_offset, entry.filename) for entry in archive.infolist())
     return files, regions
