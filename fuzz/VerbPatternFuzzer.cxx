@@ -18,7 +18,7 @@
 #include "fuzz/VerbPatterns.h"
 #include "rules/MatchSearch.h"
 #include "rules/RulePattern.h"
-#include "tests/support/CountedSteps.h"
+#include "rules/CountedSteps.h"
 
 namespace {
 

@@ -28,15 +28,26 @@ namespace Velmoric {
 // Next throws boost::regex_error when matching runs past the library's limits; the search is
 // then over.
 //
-// The lex pass searches a std::string; the verb fuzzer searches the same way through an
-// iterator that counts the library's steps, so the search is a template over its iterator.
+// The lex pass searches a std::string; the verb fuzzer and check's freeze search search the same
+// way through an iterator that counts the library's steps, so the search is a template over its
+// iterator, and over the call that makes one search, which check replaces by one that also
+// counts the library's states.
 template <class Iterator>
+struct LibrarySearch {
+  bool operator()(Iterator first, Iterator last, boost::match_results<Iterator>& match,
+                  const boost::regex& pattern, boost::match_flag_type flags, Iterator base) const {
+    return boost::regex_search(first, last, match, pattern, flags, base);
+  }
+};
+
+template <class Iterator, class Searcher = LibrarySearch<Iterator>>
 class BasicMatchSearch {
  public:
   using Results = boost::match_results<Iterator>;
 
-  BasicMatchSearch(const boost::regex& pattern, Iterator first, Iterator last)
-      : pattern_(&pattern), first_(first), last_(last), next_(first) {}
+  BasicMatchSearch(const boost::regex& pattern, Iterator first, Iterator last,
+                   Searcher searcher = Searcher())
+      : pattern_(&pattern), first_(first), last_(last), next_(first), searcher_(searcher) {}
 
   // Finds the next match; false when there is none.
   bool Next() {
@@ -49,7 +60,7 @@ class BasicMatchSearch {
     boost::match_flag_type flags = boost::regex_constants::match_default;
     if (notInitialNull_) flags |= boost::regex_constants::match_not_initial_null;
     const Iterator searchStart = next_;
-    if (!boost::regex_search(searchStart, last_, match_, *pattern_, flags, first_)) return false;
+    if (!searcher_(searchStart, last_, match_, *pattern_, flags, first_)) return false;
     const Iterator start = match_[0].first;
     const Iterator end = match_[0].second;
     const bool empty = start == end;
@@ -76,6 +87,7 @@ class BasicMatchSearch {
   Iterator first_;
   Iterator last_;
   Iterator next_;  // where the next search starts
+  Searcher searcher_;
   bool notInitialNull_ = false;
   bool done_ = false;
   Results match_;

@@ -47,44 +47,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "rules/CompiledProgram.h"
+
 namespace Velmoric {
 
 namespace {
 
-namespace re = boost::BOOST_REGEX_DETAIL_NS;
-
-using State = re::re_syntax_base;
-
-int BraceIndex(const State* state) {
-  return static_cast<const re::re_brace*>(state)->index;
-}
-
-const State* JumpTarget(const State* state) {
-  return static_cast<const re::re_jump*>(state)->alt.p;
-}
-
-// -1 and -2 open a positive and a negative assertion, -3 an atomic group (a possessive repeat
-// too); each is followed by a jump to its end mark.
-bool OpensAssertion(const State* state) {
-  return state->type == re::syntax_element_startmark &&
-         (BraceIndex(state) == -1 || BraceIndex(state) == -2);
-}
-
-bool OpensAtomicGroup(const State* state) {
-  return state->type == re::syntax_element_startmark && BraceIndex(state) == -3;
-}
-
-// A look-behind steps back first.
-bool OpensLookBehind(const State* state) {
-  if (!OpensAssertion(state)) return false;
-  const State* jump = state->next.p;
-  return jump && jump->next.p && jump->next.p->type == re::syntax_element_backstep;
-}
-
-// The end mark of the assertion or atomic group that state opens.
-const State* EndMarkOf(const State* state) {
-  return JumpTarget(state->next.p);
-}
+using namespace CompiledProgram;
 
 // The assertion that a conditional opened by state tests, or null: (?(?=a)...) compiles to
 // the conditional's mark, an alternation of its two branches, and the assertion.
@@ -93,19 +62,6 @@ const State* ConditionAssertion(const State* state) {
   const State* alternation = state->next.p;
   const State* condition = alternation ? alternation->next.p : nullptr;
   return condition && OpensAssertion(condition) ? condition : nullptr;
-}
-
-bool IsRepeat(const State* state) {
-  switch (state->type) {
-    case re::syntax_element_rep:
-    case re::syntax_element_dot_rep:
-    case re::syntax_element_char_rep:
-    case re::syntax_element_short_set_rep:
-    case re::syntax_element_long_set_rep:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // The verb that state compiles, or null when it is none.
@@ -220,7 +176,7 @@ bool SkipBeforeAnyCharacter(const Program& program) {
         reach(target);
         // The jump that ends a repeat's body goes back to the repeat: reached here, the body
         // matched nothing, and the repeat may end after any count of such rounds.
-        if (IsRepeat(target) && state->next.p == JumpTarget(target)) reach(JumpTarget(target));
+        if (EndsRepeatBody(state)) reach(JumpTarget(target));
         break;
       }
       case re::syntax_element_recurse:

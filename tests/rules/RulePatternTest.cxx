@@ -8,7 +8,7 @@
 #include <string>
 
 #include "rules/MatchSearch.h"
-#include "tests/support/CountedSteps.h"
+#include "rules/CountedSteps.h"
 
 namespace Velmoric {
 namespace {

@@ -10,12 +10,14 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "rules/DefaultRuleDocument.h"
 #include "rules/RuleDocument.h"
 #include "rules/RulePattern.h"
 #include "rules/TextTheRulesSee.h"
 #include "rules/TokenRule.h"
+#include "tools/velmoric/CheckFreeze.h"
 #include "tools/velmoric/CheckReport.h"
 #include "tools/velmoric/CheckScriptPass.h"
 #include "tools/velmoric/CheckStyles.h"
@@ -37,10 +39,9 @@ namespace {
 // Every lex pass compiles every pattern again: a compile this slow is felt at every keystroke.
 constexpr std::chrono::milliseconds kSlowCompile(100);
 
-// Compiles the pattern as every lex pass does, timed and watched.
-void CheckPattern(CheckReport& report, Watchdog& watchdog, int line, const std::string& rule,
-                  const std::string& regex) {
-  boost::regex pattern;
+// Compiles the pattern as every lex pass does, timed and watched; false when it is refused.
+bool CheckPattern(CheckReport& report, Watchdog& watchdog, int line, const std::string& rule,
+                  const std::string& regex, boost::regex& pattern) {
   WatchCompile(watchdog, RulePlace(report.name, line, rule));
   const auto start = report.Now();
   try {
@@ -48,11 +49,11 @@ void CheckPattern(CheckReport& report, Watchdog& watchdog, int line, const std::
   } catch (const boost::regex_error& e) {
     watchdog.End();
     report.Fault(line, rule + ": the pattern is refused: " + DisplayLine(e.what()));
-    return;
+    return false;
   } catch (const std::bad_alloc&) {
     watchdog.End();
     report.Fault(line, rule + ": compiling the pattern ran out of memory");
-    return;
+    return false;
   }
   const auto took = report.Now() - start;
   watchdog.End();
@@ -62,6 +63,7 @@ void CheckPattern(CheckReport& report, Watchdog& watchdog, int line, const std::
   } else {
     report.Detail(line, rule + ": pattern compiled in " + FormatDuration(took));
   }
+  return true;
 }
 
 // A type that the plug-in would take, but for its case.
@@ -90,7 +92,7 @@ std::string WhyRejected(const tinyxml2::XMLElement& token, TokenRuleStatus light
 
 // The findings of one Token element; true when it is a rule in at least one theme.
 bool CheckToken(CheckReport& report, const tinyxml2::XMLElement& token, const StyleEntries& styles,
-                Watchdog& watchdog) {
+                Watchdog& watchdog, std::vector<FreezeInput>& inputs) {
   const int line = token.GetLineNum();
   const char* nameAttribute = token.Attribute("name");
   const std::string rule = nameAttribute ? TokenLabel(nameAttribute) : "Token without a name";
@@ -119,8 +121,8 @@ bool CheckToken(CheckReport& report, const tinyxml2::XMLElement& token, const St
   const TokenRule& read = inLight ? light : dark;
   if (read.type == kDelimiterType) {
     report.Warning(line, rule + ": a DELIMETER rule is read but never applied");
-  } else {
-    CheckPattern(report, watchdog, line, rule, read.regex);
+  } else if (boost::regex pattern; CheckPattern(report, watchdog, line, rule, read.regex, pattern)) {
+    CheckFreeze(report, line, rule, pattern, inputs);
   }
   if (inLight) CheckRuleStyle(report, line, rule, false, light.style, styles);
   if (inDark) CheckRuleStyle(report, line, rule, true, dark.style, styles);
@@ -129,7 +131,7 @@ bool CheckToken(CheckReport& report, const tinyxml2::XMLElement& token, const St
 
 // The findings of the rule document in text, a script's when one is given; the exit status.
 int CheckDocument(CheckReport& report, const std::string& text, std::optional<CheckScript>& script,
-                  Watchdog::Clock::duration timeLimit) {
+                  Watchdog::Clock::duration timeLimit, std::vector<FreezeInput>& inputs) {
   tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
     report.Fault(document.ErrorLineNum(),
@@ -176,7 +178,7 @@ int CheckDocument(CheckReport& report, const std::string& text, std::optional<Ch
       continue;
     }
     ++tokens;
-    if (CheckToken(report, *child, styles, watchdog)) ++accepted;
+    if (CheckToken(report, *child, styles, watchdog, inputs)) ++accepted;
   }
   if (script) CheckScriptPass(report, *rules, light, dark, *script, watchdog);
   report.Summary(tokens, accepted);
@@ -188,11 +190,13 @@ int CheckDocument(CheckReport& report, const std::string& text, std::optional<Ch
 int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
   std::string file;
   std::string scriptName;
+  std::string inputsFolder;
   bool verbose = false;
   std::optional<Watchdog::Clock::duration> timeLimit;
   const bool read = ReadArguments(
       args,
-      {TextOption("--script", scriptName), Flag("--verbose", verbose), TimeLimitOption(timeLimit)},
+      {TextOption("--script", scriptName), TextOption("--write-inputs", inputsFolder),
+       Flag("--verbose", verbose), TimeLimitOption(timeLimit)},
       [&file](const std::string& rules, std::string& tooMany) {
         if (!file.empty()) {
           tooMany = "check takes at most one rule file (see velmoric --help)";
@@ -215,7 +219,13 @@ int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
     if (!ReadFileText(scriptName, bytes, io.error)) return kExitBadInput;
     script = CheckScript{scriptName, std::string(TextTheRulesSee(bytes)), bytes.size()};
   }
-  return CheckDocument(report, text, script, timeLimit.value_or(kRuleTimeLimit));
+  std::vector<FreezeInput> inputs;
+  const int status =
+      CheckDocument(report, text, script, timeLimit.value_or(kRuleTimeLimit), inputs);
+  if (!inputsFolder.empty() && !WriteFreezeInputs(inputsFolder, inputs, io.error)) {
+    return kExitBadInput;
+  }
+  return status;
 }
 
 int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error) {

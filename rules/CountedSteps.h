@@ -2,8 +2,8 @@
 // the search by throwing once a budget is spent. The library's matcher moves, reads or compares
 // its position at every state it tries and at every place it starts from, so a search that
 // never returns spends any budget; one that returns spends a share of its complexity limit.
-#ifndef VELMORIC_TESTS_SUPPORT_COUNTEDSTEPS_H
-#define VELMORIC_TESTS_SUPPORT_COUNTEDSTEPS_H
+#ifndef VELMORIC_RULES_COUNTEDSTEPS_H
+#define VELMORIC_RULES_COUNTEDSTEPS_H
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,7 @@ namespace Velmoric {
 struct StepBudget {
   uint64_t left = 0;
   bool spent = false;  // thrown once; the library's own unwinding after it runs uncounted
+  uint64_t states = 0;  // the library's states, for searches that count them
 };
 
 // Thrown through the library when the budget is spent; the library unwinds its own states on
