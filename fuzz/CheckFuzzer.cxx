@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A clock that stands still: every compile takes no time, so that neither the report's
   // figures nor the slow-compile finding depend on the machine's speed. Nothing is watched.
   io.now = [] { return std::chrono::steady_clock::time_point(); };
+  // The freeze search's paths with a thousandth of its work: its fixed work takes tens of
+  // milliseconds a rule under the sanitizers.
+  io.freezeWork = 20'000;
   const int status = Velmoric::RunCheck({file}, io);
   // Findings or a clean file, always with a report and never with an error message.
   if ((status != Velmoric::kExitOk && status != Velmoric::kExitFindings) || io.out.empty() ||

@@ -80,7 +80,8 @@ std::string EstimatesText(const FreezeFinding& finding) {
 
 void CheckFreeze(CheckReport& report, int line, const std::string& rule,
                  const boost::regex& pattern, std::vector<FreezeInput>& inputs) {
-  const FreezeFinding finding = SearchFreezingText(pattern);
+  const uint64_t work = report.io.freezeWork ? report.io.freezeWork : kFreezeWork;
+  const FreezeFinding finding = SearchFreezingText(pattern, work);
   const std::string shown =
       finding.text.pump.empty() ? "" : PumpedTextShown(finding.text, finding.count);
   const std::string stopped =

@@ -3,6 +3,7 @@
 #define VELMORIC_TOOLS_COMMANDIO_H
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ struct CommandIo {
   // stands still, so that what check says, and so the steps it takes, do not depend on the
   // machine's speed and load. Unset: the steady clock.
   std::function<std::chrono::steady_clock::time_point()> now;
+  // The counted steps check's search for a text that freezes Notepad++ may take for each rule.
+  // The fuzz target gives it less, to try many rule files rather than a few rules well; check
+  // itself keeps one figure so that every machine finds the same. Zero: the search's own.
+  uint64_t freezeWork = 0;
 
   // Hands out to stream, when there is one.
   void Flush() {

@@ -58,11 +58,13 @@ struct StateCountingSearch {
   }
 };
 
-// One counted step of Boost 1.81's matcher, in this build, takes about this long: the median of
-// the ratio of a pass's wall time to its counted steps over the benchmark's patterns and texts
-// (bench/LexPassBenchmark.cxx, FreezeStepTime). It turns counted work into the times the
-// findings give, the same on every machine.
-constexpr double kNanosecondsPerStep = 0.3;
+// One counted step of Boost 1.81's matcher takes about this long in the lex pass's own loop, as
+// the release builds run it: the median over the rules of bench/freeze/patterns.xml with a
+// finding, of the pass's wall time on the finding's text over the steps counted on it
+// (bench/FreezeSearchBenchmark.cxx: 1.03 ns, with 0.15 and 2.03 ns at the 10th and 90th
+// percentiles, so an estimate may be some times too high or too low). It turns counted work
+// into the times the findings give, the same on every machine.
+constexpr double kNanosecondsPerStep = 1.0;
 
 // 1 MiB of such text taking longer than this is a freeze; below it, a slow rule.
 constexpr double kFreezeSeconds = 3.0;
@@ -78,7 +80,7 @@ constexpr size_t kCandidates = 128;
 // on short texts, and takes at most this share of the search's work, leaving the rest for
 // longer texts.
 constexpr size_t kEnoughStrong = 3;
-constexpr uint64_t kScreenWork = kFreezeWork / 2;
+constexpr uint64_t kScreenShare = 2;  // of the work: half
 constexpr size_t kScreenCounts[] = {8, 16, 32};
 constexpr uint64_t kScreenPointWork = 200'000;  // one candidate at one count, while screening
 constexpr size_t kGrown = 2;                    // candidates measured on longer texts
@@ -123,7 +125,8 @@ double Exponent(const Point& a, const Point& b) {
 // A rule's search: its fixed work, and what it has measured.
 class Search {
  public:
-  explicit Search(const boost::regex& pattern) : pattern_(pattern) {}
+  Search(const boost::regex& pattern, uint64_t work)
+      : pattern_(pattern), work_(work), left_(work) {}
 
   Point Measure(const PumpedText& text, size_t count, uint64_t cap) {
     Point point{count, text.Length(count), {}};
@@ -133,12 +136,14 @@ class Search {
     return point;
   }
   bool Left() const { return left_ > 0; }
-  uint64_t Used() const { return kFreezeWork - left_; }
+  uint64_t Used() const { return work_ - left_; }
+  uint64_t Work() const { return work_; }
   const boost::regex& Pattern() const { return pattern_; }
 
  private:
   const boost::regex& pattern_;
-  uint64_t left_ = kFreezeWork;
+  uint64_t work_;
+  uint64_t left_;
 };
 
 // How strongly a candidate's short texts suggest growth: spent work or the library's limit
@@ -398,8 +403,8 @@ PassWork MeasurePass(const boost::regex& pattern, const std::string& text, uint6
   return work;
 }
 
-FreezeFinding SearchFreezingText(const boost::regex& pattern) {
-  Search search(pattern);
+FreezeFinding SearchFreezingText(const boost::regex& pattern, uint64_t work) {
+  Search search(pattern, work);
   const std::vector<PumpedText> candidates = FreezeCandidates(pattern, kCandidates);
 
   struct Screened {
@@ -411,7 +416,7 @@ FreezeFinding SearchFreezingText(const boost::regex& pattern) {
   bool allScreened = true;
   size_t strong = 0;
   for (size_t i = 0; i < candidates.size() && strong < kEnoughStrong; ++i) {
-    if (search.Used() >= kScreenWork) {
+    if (search.Used() >= search.Work() / kScreenShare) {
       allScreened = false;
       break;
     }
@@ -476,7 +481,8 @@ FreezeFinding SearchFreezingText(const boost::regex& pattern) {
         Extrapolate(chosen, chosenText, CountFor(chosenText, kEstimatedBytes[i]), patternLength);
     finding.estimates[i] = {kEstimatedBytes[i], Seconds(at.steps), at.stopped};
   }
-  if (chosen.exponential || finding.estimates.back().seconds > kFreezeSeconds) {
+  if (chosen.exponential ||
+      (chosen.superlinear && finding.estimates.back().seconds > kFreezeSeconds)) {
     finding.verdict = FreezeVerdict::freezes;
   } else if (chosen.superlinear || chosen.stopped) {
     finding.verdict = FreezeVerdict::slow;

@@ -48,7 +48,7 @@ struct FreezeFinding {
 // The work one rule's search may take, in counted steps.
 inline constexpr uint64_t kFreezeWork = 24'000'000;
 
-FreezeFinding SearchFreezingText(const boost::regex& pattern);
+FreezeFinding SearchFreezingText(const boost::regex& pattern, uint64_t work = kFreezeWork);
 
 // The steps of one lex pass of pattern over text, at most cap of them; for the benchmark, which
 // sets them beside the time of the same pass.
