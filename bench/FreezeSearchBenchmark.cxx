@@ -96,7 +96,8 @@ double PassSeconds(const boost::regex& pattern, const std::string& text) {
       while (search.Next()) ++matches;
     } catch (const std::exception&) {
     }
-    rounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    rounds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (matches == static_cast<size_t>(-1)) std::puts("");  // keeps the loop
   }
   return Median(rounds);
@@ -136,8 +137,7 @@ int main(int argc, char** argv) {
   const std::vector<boost::regex> patterns = Patterns(bytes.str());
 
   std::printf("freeze search, CPU time (median of %d rounds):\n", kRounds);
-  std::printf("  built-in rules (%zu): %.1f ms\n", defaults.size(),
-              SearchSeconds(defaults) * 1e3);
+  std::printf("  built-in rules (%zu): %.1f ms\n", defaults.size(), SearchSeconds(defaults) * 1e3);
   std::printf("  %s (%zu): %.1f ms\n", file.c_str(), patterns.size(),
               SearchSeconds(patterns) * 1e3);
 

@@ -13,7 +13,7 @@ namespace Velmoric {
 
 struct StepBudget {
   uint64_t left = 0;
-  bool spent = false;  // thrown once; the library's own unwinding after it runs uncounted
+  bool spent = false;   // thrown once; the library's own unwinding after it runs uncounted
   uint64_t states = 0;  // the library's states, for searches that count them
 };
 

@@ -331,6 +331,37 @@ TEST(VelmoricToolTest, ProfileNamesTheCostlyRuleItsLineAndTheLimit) {
   }
 }
 
+// check --write-inputs writes each freeze finding's text as a script, and profile on it shows
+// what the finding said: here the regex library's limit, which stops the rule in its first
+// search. A folder that is a link is written through by no one.
+TEST(VelmoricToolTest, CheckWritesTheTextOfEachFreezeFindingAndProfileShowsIt) {
+  const TempDirectory home;
+  WriteBytes(home.path() / "rules.xml",
+             ReadBytes(fs::path(VELMORIC_TOOL_CASES_DIR) / "runaway.xml"));
+  const ToolRun check = RunTool(home.path(), {"check", "--write-inputs", "inputs", "rules.xml"});
+  ASSERT_EQ(check.status, 1) << check.out << check.err;
+  EXPECT_EQ(check.err, "");
+  const std::vector<fs::path> written = {home.path() / "inputs" / "line-9.velmoric"};
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(home.path() / "inputs"),
+                                  fs::directory_iterator()),
+            written);
+  const ToolRun profile = RunTool(
+      home.path(), {"profile", "--rules", "rules.xml", "--time-limit", "10", written[0].string()});
+  EXPECT_EQ(profile.status, 0) << profile.err;
+  EXPECT_NE(profile.out.find("stopped at the regex library's limit"), std::string::npos)
+      << profile.out;
+
+  fs::create_directory(home.path() / "elsewhere");
+  std::error_code linked;
+  fs::create_directory_symlink(home.path() / "elsewhere", home.path() / "link", linked);
+  if (linked) GTEST_SKIP() << "no directory links here: " << linked.message();
+  const ToolRun refused = RunTool(home.path(), {"check", "--write-inputs", "link", "rules.xml"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("link: a link, not a folder: nothing written"), std::string::npos)
+      << refused.err;
+  EXPECT_TRUE(fs::is_empty(home.path() / "elsewhere"));
+}
+
 #if !defined(_WIN32)
 // A file or a pipe gets colours only when asked for them (the cases show it); a terminal gets
 // them unless NO_COLOR is set to something or --color says never. The expected outputs are

@@ -121,7 +121,8 @@ bool CheckToken(CheckReport& report, const tinyxml2::XMLElement& token, const St
   const TokenRule& read = inLight ? light : dark;
   if (read.type == kDelimiterType) {
     report.Warning(line, rule + ": a DELIMETER rule is read but never applied");
-  } else if (boost::regex pattern; CheckPattern(report, watchdog, line, rule, read.regex, pattern)) {
+  } else if (boost::regex pattern;
+             CheckPattern(report, watchdog, line, rule, read.regex, pattern)) {
     CheckFreeze(report, line, rule, pattern, inputs);
   }
   if (inLight) CheckRuleStyle(report, line, rule, false, light.style, styles);

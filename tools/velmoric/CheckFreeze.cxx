@@ -100,8 +100,8 @@ void CheckFreeze(CheckReport& report, int line, const std::string& rule,
                                " before it could tell how the rule's work grows");
       return;
     case FreezeVerdict::freezes:
-      report.Fault(line, rule + ": can freeze Notepad++: " + GrowthText(finding) + ", on " +
-                             shown + stopped + "; " + EstimatesText(finding));
+      report.Fault(line, rule + ": can freeze Notepad++: " + GrowthText(finding) + ", on " + shown +
+                             stopped + "; " + EstimatesText(finding));
       break;
     case FreezeVerdict::slow:
       report.Warning(line, rule + ": " + GrowthText(finding) + ", on " + shown + stopped + "; " +
@@ -122,8 +122,8 @@ bool WriteFreezeInputs(const std::string& dir, const std::vector<FreezeInput>& i
     return false;
   }
   if (!fs::exists(status) && !fs::create_directory(folder, code)) {
-    error = "velmoric: " + DisplayLine(dir) + ": cannot make the folder: " +
-            DisplayLine(code.message()) + "\n";
+    error = "velmoric: " + DisplayLine(dir) +
+            ": cannot make the folder: " + DisplayLine(code.message()) + "\n";
     return false;
   }
   if (!fs::is_directory(fs::symlink_status(folder, code))) {

@@ -16,8 +16,7 @@ using namespace CompiledProgram;
 
 // The characters a walk picks from a set, likeliest in scripts first: a set's first few of
 // these stand for it, and the rest of its bytes are never tried.
-constexpr std::string_view kPreferred =
-    "ax0 \n_A.,:;-\"'()<>/\\#=@&*+`{}[]!?$%^|~\t\r";
+constexpr std::string_view kPreferred = "ax0 \n_A.,:;-\"'()<>/\\#=@&*+`{}[]!?$%^|~\t\r";
 
 constexpr size_t kWalks = 8;
 constexpr size_t kWalkStates = 400;  // a walk's length, in states, then it gives up

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <new>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "rules/CountedSteps.h"
@@ -19,10 +19,8 @@ namespace {
 // when a state fails). The matcher keeps that count private; an explicit instantiation may
 // name a private member, and this one hands the member's address to a friend function, so that
 // MeasurePass can read it after each search.
-using CountedMatcher =
-    boost::BOOST_REGEX_DETAIL_NS::perl_matcher<CountedStep,
-                                               std::allocator<boost::sub_match<CountedStep>>,
-                                               boost::regex::traits_type>;
+using CountedMatcher = boost::BOOST_REGEX_DETAIL_NS::perl_matcher<
+    CountedStep, std::allocator<boost::sub_match<CountedStep>>, boost::regex::traits_type>;
 
 struct StateCountTag {
   using Member = std::ptrdiff_t CountedMatcher::*;
@@ -206,9 +204,9 @@ std::vector<Point> Grow(Search& search, const PumpedText& text, std::vector<Poin
 struct Growth {
   bool superlinear = false;
   bool exponential = false;
-  double exponent = 1.0;        // of the work, over the last doubling
-  double perRepeat = 1.0;       // of the work, over the last added repetitions
-  double stateExponent = 1.0;   // the same of the costliest search's states
+  double exponent = 1.0;       // of the work, over the last doubling
+  double perRepeat = 1.0;      // of the work, over the last added repetitions
+  double stateExponent = 1.0;  // the same of the costliest search's states
   double statePerRepeat = 1.0;
   const Point* last = nullptr;     // the longest text measured whole, before any stop
   const Point* stopped = nullptr;  // the shortest that stopped at the library's limit
@@ -264,8 +262,8 @@ Growth Classify(const std::vector<Point>& points, size_t patternLength) {
   growth.statePerRepeat = std::pow(Ratio(b.work.searchStates, a.work.searchStates), 1.0 / repeats);
   const double before = aAt > 0 ? Exponent(*whole[halfOf(aAt)], a) : growth.exponent;
   growth.exponential = growth.exponent >= kExponential;
-  growth.superlinear = growth.exponential ||
-                       (growth.exponent >= kSuperlinear && before >= kSuperlinearBefore);
+  growth.superlinear =
+      growth.exponential || (growth.exponent >= kSuperlinear && before >= kSuperlinearBefore);
   growth.cut = growth.cut && !doubled;
   return growth;
 }
@@ -302,10 +300,9 @@ Extrapolation Extrapolate(const Growth& growth, const PumpedText& text, double c
   const double measuredScale = length / static_cast<double>(measured.length);
   const double rest = static_cast<double>(work.searchRest) * measuredScale;
   const double budget = LibraryBudget(patternLength, static_cast<size_t>(rest));
-  const bool stops =
-      growth.stopped != nullptr ||
-      grown(static_cast<double>(work.searchStates), growth.stateExponent,
-            growth.statePerRepeat) > budget * margin;
+  const bool stops = growth.stopped != nullptr ||
+                     grown(static_cast<double>(work.searchStates), growth.stateExponent,
+                           growth.statePerRepeat) > budget * margin;
   if (!stops) return result;
   const double perState = Ratio(work.searchSteps, work.searchStates);
   const double others = static_cast<double>(work.steps - work.searchSteps) * measuredScale;
@@ -320,7 +317,8 @@ double Seconds(double steps) {
 
 double CountFor(const PumpedText& text, size_t bytes) {
   const double fixed = static_cast<double>(text.prefix.size() + text.suffix.size());
-  return std::max(1.0, (static_cast<double>(bytes) - fixed) / static_cast<double>(text.pump.size()));
+  return std::max(1.0,
+                  (static_cast<double>(bytes) - fixed) / static_cast<double>(text.pump.size()));
 }
 
 // The repetitions of the text the finding shows: for a freeze, the fewest that run past
@@ -351,8 +349,10 @@ PumpedText Mutate(Search& search, PumpedText best, double& bestScore) {
   for (size_t i = 0; i < alphabet.size() && tried < kMutations && search.Left(); ++i) {
     for (int where = 0; where < 2 && tried < kMutations; ++where, ++tried) {
       PumpedText mutated = best;
-      if (where == 0) mutated.pump += alphabet[i];
-      else mutated.pump.insert(mutated.pump.begin(), alphabet[i]);
+      if (where == 0)
+        mutated.pump += alphabet[i];
+      else
+        mutated.pump.insert(mutated.pump.begin(), alphabet[i]);
       const double score = Score(Screen(search, mutated));
       if (score > bestScore + 0.2) {
         best = mutated;
@@ -452,7 +452,8 @@ FreezeFinding SearchFreezingText(const boost::regex& pattern, uint64_t work) {
   PumpedText chosenText;
   double chosenRank = -1;
   for (size_t i = 0; i < std::min(kGrown, screened.size()) && search.Left(); ++i) {
-    const PumpedText& text = screened[i].index < candidates.size() ? candidates[screened[i].index] : best;
+    const PumpedText& text =
+        screened[i].index < candidates.size() ? candidates[screened[i].index] : best;
     std::vector<Point> points = Grow(search, text, screened[i].points);
     const Growth growth = Classify(points, pattern.size());
     const double rank = growth.exponential ? 1e9 + growth.perRepeat

@@ -40,7 +40,7 @@ struct FreezeFinding {
   size_t count = 0;          // of text.pump in the text that shows the finding
   bool exponential = false;  // growth is per added pump, else per doubling of the text
   double growth = 0;
-  bool stopped = false;  // the text shown stops at the library's limit
+  bool stopped = false;                     // the text shown stops at the library's limit
   std::array<FreezeEstimate, 3> estimates;  // at 1 KiB, 64 KiB and 1 MiB
   uint64_t work = 0;                        // the steps the search took, within kFreezeWork
 };
