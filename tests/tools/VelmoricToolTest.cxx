@@ -333,7 +333,7 @@ TEST(VelmoricToolTest, ProfileNamesTheCostlyRuleItsLineAndTheLimit) {
 
 // check --write-inputs writes each freeze finding's text as a script, and profile on it shows
 // what the finding said: here the regex library's limit, which stops the rule in its first
-// search. A folder that is a link is written through by no one.
+// search.
 TEST(VelmoricToolTest, CheckWritesTheTextOfEachFreezeFindingAndProfileShowsIt) {
   const TempDirectory home;
   WriteBytes(home.path() / "rules.xml",
@@ -351,15 +351,20 @@ TEST(VelmoricToolTest, CheckWritesTheTextOfEachFreezeFindingAndProfileShowsIt) {
   EXPECT_NE(profile.out.find("stopped at the regex library's limit"), std::string::npos)
       << profile.out;
 
-  fs::create_directory(home.path() / "elsewhere");
-  std::error_code linked;
-  fs::create_directory_symlink(home.path() / "elsewhere", home.path() / "link", linked);
-  if (linked) GTEST_SKIP() << "no directory links here: " << linked.message();
-  const ToolRun refused = RunTool(home.path(), {"check", "--write-inputs", "link", "rules.xml"});
+#if !defined(_WIN32)
+  // A link at a text's name is replaced; what it points to stays as it was.
+  WriteBytes(home.path() / "target", "kept\n");
+  fs::remove(written[0]);
+  fs::create_symlink(home.path() / "target", written[0]);
+  ASSERT_EQ(RunTool(home.path(), {"check", "--write-inputs", "inputs", "rules.xml"}).status, 1);
+  EXPECT_EQ(ReadBytes(home.path() / "target"), "kept\n");
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(written[0])));
+#endif
+  WriteBytes(home.path() / "file", "");
+  const ToolRun refused = RunTool(home.path(), {"check", "--write-inputs", "file", "rules.xml"});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_NE(refused.err.find("link: a link, not a folder: nothing written"), std::string::npos)
+  EXPECT_NE(refused.err.find("file: not a folder: nothing written"), std::string::npos)
       << refused.err;
-  EXPECT_TRUE(fs::is_empty(home.path() / "elsewhere"));
 }
 
 #if !defined(_WIN32)

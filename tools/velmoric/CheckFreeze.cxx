@@ -114,19 +114,16 @@ void CheckFreeze(CheckReport& report, int line, const std::string& rule,
 bool WriteFreezeInputs(const std::string& dir, const std::vector<FreezeInput>& inputs,
                        std::string& error) {
   namespace fs = std::filesystem;
+  // DIR is the user's own name, taken as every name on the command line is; in it, each file is
+  // replaced whole, and a link that stands at a file's name is replaced, never written through.
   const fs::path folder(dir);
   std::error_code code;
-  const fs::file_status status = fs::symlink_status(folder, code);
-  if (fs::is_symlink(status)) {
-    error = "velmoric: " + DisplayLine(dir) + ": a link, not a folder: nothing written\n";
-    return false;
-  }
-  if (!fs::exists(status) && !fs::create_directory(folder, code)) {
+  if (!fs::exists(folder, code) && !fs::create_directory(folder, code)) {
     error = "velmoric: " + DisplayLine(dir) +
             ": cannot make the folder: " + DisplayLine(code.message()) + "\n";
     return false;
   }
-  if (!fs::is_directory(fs::symlink_status(folder, code))) {
+  if (!fs::is_directory(folder, code)) {
     error = "velmoric: " + DisplayLine(dir) + ": not a folder: nothing written\n";
     return false;
   }

@@ -23,8 +23,9 @@ struct FreezeInput {
 void CheckFreeze(CheckReport& report, int line, const std::string& rule,
                  const boost::regex& pattern, std::vector<FreezeInput>& inputs);
 
-// Writes each input as DIR/line-N.velmoric, each whole or not at all; DIR is made if it is not
-// there, and is never a link. False with a message in error when one cannot be written.
+// Writes each input as DIR/line-N.velmoric, each whole or not at all, a link at its name
+// replaced rather than written through; DIR is made if it is not there. False with a message in
+// error when one cannot be written.
 bool WriteFreezeInputs(const std::string& dir, const std::vector<FreezeInput>& inputs,
                        std::string& error);
 
