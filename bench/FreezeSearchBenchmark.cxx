@@ -28,7 +28,7 @@
 #include "rules/MatchSearch.h"
 #include "rules/RuleDocument.h"
 #include "rules/RulePattern.h"
-#include "tools/velmoric/FreezeSearch.h"
+#include "tools/velmoric/check/FreezeSearch.h"
 
 namespace fs = std::filesystem;
 

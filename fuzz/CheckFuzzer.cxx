@@ -8,7 +8,7 @@
 #include "fuzz/ScratchFolder.h"
 #include "host/TempDirectory.h"
 #include "rules/RuleDocument.h"
-#include "tools/velmoric/Commands.h"
+#include "tools/velmoric/commands/Commands.h"
 
 namespace {
 constexpr size_t kMaxFile = 16384;  // patterns are compiled, never matched: this stays quick

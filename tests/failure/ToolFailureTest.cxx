@@ -8,7 +8,7 @@
 #include "host/TempDirectory.h"
 #include "tests/e2e/EditorFixture.h"
 #include "tests/failure/FailingAllocator.h"
-#include "tools/velmoric/Commands.h"
+#include "tools/velmoric/commands/Commands.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 // the text a finding gives: where the finding says the library's limit stops the rule, the lex
 // pass's own loop of searches stops there; where it says the work outgrows any document, the
 // counted work of that text outgrows a tenth of a second.
-#include "tools/velmoric/FreezeSearch.h"
+#include "tools/velmoric/check/FreezeSearch.h"
 
 #include <gtest/gtest.h>
 

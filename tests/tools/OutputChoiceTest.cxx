@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/velmoric/OutputChoice.h"
+#include "tools/velmoric/text/OutputChoice.h"
 
 namespace Velmoric {
 namespace {

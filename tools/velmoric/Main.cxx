@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/WideText.h"
-#include "tools/velmoric/Commands.h"
-#include "tools/velmoric/Console.h"
-#include "tools/velmoric/DisplayText.h"
-#include "tools/velmoric/ImmediateExit.h"
+#include "tools/velmoric/commands/Commands.h"
+#include "tools/velmoric/system/Process.h"
+#include "tools/velmoric/text/Console.h"
+#include "tools/velmoric/text/DisplayText.h"
 
 namespace Velmoric {
 
