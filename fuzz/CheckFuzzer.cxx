@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The freeze search's paths with a thousandth of its work: its fixed work takes tens of
   // milliseconds a rule under the sanitizers.
   io.freezeWork = 20'000;
-  const int status = Velmoric::RunCheck({file}, io);
+  const int status = Velmoric::kCheckCommand.run({file}, io);
   // Findings or a clean file, always with a report and never with an error message.
   if ((status != Velmoric::kExitOk && status != Velmoric::kExitFindings) || io.out.empty() ||
       !io.error.empty()) {

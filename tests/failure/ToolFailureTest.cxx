@@ -36,6 +36,20 @@ class ToolFailureTest : public testing::Test {
   TempDirectory home_;
 };
 
+// A command run in this process while every allocation of kLargest bytes or more fails, as
+// the large ones of a pass do when memory runs out.
+struct FailedRun {
+  int status = 0;
+  CommandIo io;
+};
+FailedRun RunFailing(const Command& command, const std::vector<std::string>& args) {
+  FailedRun run;
+  const FailingLargeAllocations failing(kLargest);
+  run.status = command.run(args, run.io);
+  EXPECT_TRUE(AnAllocationFailed());
+  return run;
+}
+
 TEST_F(ToolFailureTest, ColourSaysThatThePassStoppedAndWhereTheMemoryRanOut) {
   struct Case {
     const char* what;
@@ -55,14 +69,10 @@ TEST_F(ToolFailureTest, ColourSaysThatThePassStoppedAndWhereTheMemoryRanOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string out;
-    std::string error;
-    int status = 0;
-    {
-      const FailingLargeAllocations failing(kLargest);
-      status = RunColour(c.args, false, out, error);
-      EXPECT_TRUE(AnAllocationFailed());
-    }
+    const FailedRun run = RunFailing(kColourCommand, c.args);
+    const int status = run.status;
+    const std::string& out = run.io.out;
+    const std::string& error = run.io.error;
     EXPECT_EQ(status, kExitStopped);
     EXPECT_EQ(out, "");
     EXPECT_NE(error.find("the plug-in stopped before the end of the document (styled 0 of "),
@@ -79,13 +89,9 @@ TEST_F(ToolFailureTest, TestTellsEachStoppedPassAndGoesOn) {
   Path("one.velmoric", "x = 1\n");
   Path("two.velmoric", "y = 22\n");
   const std::string rules = LongPatternRules();
-  CommandIo io;
-  int status = 0;
-  {
-    const FailingLargeAllocations failing(kLargest);
-    status = RunTest({"--rules", rules, folder}, io);
-    EXPECT_TRUE(AnAllocationFailed());
-  }
+  const FailedRun run = RunFailing(kTestCommand, {"--rules", rules, folder});
+  const int status = run.status;
+  const CommandIo& io = run.io;
   EXPECT_EQ(status, kExitFindings) << io.error;
   for (const std::string script : {"/one.velmoric: ", "/two.velmoric: "}) {
     for (const char* theme : {"light", "dark"}) {
@@ -131,14 +137,10 @@ TEST_F(ToolFailureTest, CheckNamesWhatRanOutOfMemory) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string out;
-    std::string error;
-    int status = 0;
-    {
-      const FailingLargeAllocations failing(kLargest);
-      status = RunCheck(c.args, out, error);
-      EXPECT_TRUE(AnAllocationFailed());
-    }
+    const FailedRun run = RunFailing(kCheckCommand, c.args);
+    const int status = run.status;
+    const std::string& out = run.io.out;
+    const std::string& error = run.io.error;
     EXPECT_EQ(status, kExitFindings) << error;
     EXPECT_NE(out.find(c.finding), std::string::npos) << out.substr(0, 2000);
     EXPECT_NE(out.find("Token \"rule 1\": pattern compiled in"), std::string::npos);

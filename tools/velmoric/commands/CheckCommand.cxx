@@ -185,8 +185,6 @@ int CheckDocument(CheckReport& report, const std::string& text, std::optional<Ch
   return report.faults > 0 ? kExitFindings : kExitOk;
 }
 
-}  // namespace
-
 int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
   std::string file;
   std::string scriptName;
@@ -228,12 +226,48 @@ int RunCheck(const std::vector<std::string>& args, CommandIo& io) {
   return status;
 }
 
-int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error) {
-  CommandIo io;
-  const int status = RunCheck(args, io);
-  out = std::move(io.out);
-  error = std::move(io.error);
-  return status;
-}
+}  // namespace
+
+const Command kCheckCommand = {
+    "check", RunCheck, true,
+    "velmoric check [--script SCRIPT] [--write-inputs DIR] [--verbose]\n"
+    "               [--time-limit SECONDS] [RULES]\n",
+    "check      reads RULES (default: the built-in rules) as the plug-in does and prints only\n"
+    "           what will not work as written: each finding as FILE:LINE: fault: ... or\n"
+    "           FILE:LINE: warning: ..., on the line of the rule it is about and as soon as it\n"
+    "           is known, then one summary line (Token elements, rules, faults, warnings).\n"
+    "           Faults: a Token the plug-in drops, and why (a type that is NORMAL but for its\n"
+    "           case gets a hint); a pattern the regex library refuses; a compile over 100 ms,\n"
+    "           which every lex pass spends again, or one that runs out of memory; text whose\n"
+    "           fgColor is the background the plug-in sets for its style (FFFFFF in light\n"
+    "           mode, 3F3F3F in dark mode): invisible; XML that is not well-formed. Warnings:\n"
+    "           a rule in one theme only; a DELIMETER rule, never applied; a style number\n"
+    "           outside 0 to 255 or without a WordsStyle entry; a bgColor other than that\n"
+    "           background, which never shows; styles 32 to 39, Scintilla's predefined styles,\n"
+    "           with what Scintilla draws in each; a child that is not a Token.\n"
+    "           Every rule is also searched, with no script, for a text on which its work in\n"
+    "           the plug-in's loop of searches grows faster than the text, counted in the\n"
+    "           regex library's own steps, so that every machine finds the same: a fault\n"
+    "           \"can freeze Notepad++\" when it grows exponentially or 1 MiB of such text\n"
+    "           takes longer than a few seconds, a warning when it grows more slowly, and a\n"
+    "           warning \"not proven safe\" when the search's fixed work runs out first. Each\n"
+    "           gives the text as PREFIX + PART x N + SUFFIX, its growth, and the time a lex\n"
+    "           pass of 1 KiB, 64 KiB and 1 MiB of such text would take\n"
+    "           Exit status 0: no fault (warnings leave it 0); 1: a fault; 2: RULES or SCRIPT\n"
+    "           cannot be read, a bad option, or DIR cannot be written; 5: --time-limit ran\n"
+    "           out\n"
+    "  --script SCRIPT  also run the rules over SCRIPT as a lex pass does, once for each theme\n"
+    "                when their rules differ. Faults: a scan that stops at the regex library's\n"
+    "                limit or runs out of memory; a script the pass cannot colour at all (a\n"
+    "                length beyond 2 GiB, no memory for its style map), with the cause. A\n"
+    "                warning: a rule that decides no byte of SCRIPT (its colour is the last\n"
+    "                written on none, as profile's decided counts): it matches nothing there,\n"
+    "                or the later rules it names overwrite every byte it colours\n"
+    "  --write-inputs DIR  write the text of each such finding to DIR/line-N.velmoric, N the\n"
+    "                Token's line, for profile, colour or Notepad++ to show; DIR is made if\n"
+    "                it is not there\n"
+    "  --verbose     also every rule's styles in light and dark mode and its compile time,\n"
+    "                and with --script the bytes of SCRIPT it decides\n"
+    "  --time-limit SECONDS  as for profile\n"};
 
 }  // namespace Velmoric

@@ -112,11 +112,10 @@ int ColourScript(const char* command, std::optional<Format> fixed,
   return kExitOk;
 }
 
-}  // namespace
-
-int RunColour(const std::vector<std::string>& args,
-              const std::function<bool(ColourChoice)>& colours, bool terminal, CommandIo& io) {
-  return ColourScript("colour", std::nullopt, args, colours, terminal, io);
+int RunColour(const std::vector<std::string>& args, CommandIo& io) {
+  const std::function<bool(ColourChoice)> never = [](ColourChoice) { return false; };
+  return ColourScript("colour", std::nullopt, args, io.colours ? io.colours : never, io.terminal,
+                      io);
 }
 
 int RunExplain(const std::vector<std::string>& args, CommandIo& io) {
@@ -124,18 +123,55 @@ int RunExplain(const std::vector<std::string>& args, CommandIo& io) {
       "explain", Format::explain, args, [](ColourChoice) { return false; }, false, io);
 }
 
-int RunColour(const std::vector<std::string>& args, bool terminal, std::string& out,
-              std::string& error) {
-  CommandIo io;
-  const int status = RunColour(
-      args,
-      [terminal](ColourChoice choice) {
-        return choice == ColourChoice::always || (choice == ColourChoice::automatic && terminal);
-      },
-      terminal, io);
-  out = std::move(io.out);
-  error = std::move(io.error);
-  return status;
-}
+}  // namespace
+
+const Command kColourCommand = {
+    "colour", RunColour, false,
+    "velmoric colour [--dark] [--rules FILE] [--format ansi|html|styled|explain]\n"
+    "                [--color auto|always|never] [--code-page N] [--library FILE]\n"
+    "                [--time-limit SECONDS] SCRIPT\n",
+    "colour     runs the plug-in as Notepad++ does and shows the colours it gives SCRIPT:\n"
+    "           the plug-in writes its default rule file, the script is shown and activated,\n"
+    "           and the editor asks the plug-in for its styles. A rule that stopped at the\n"
+    "           regex library's limit gets a line on standard error, with the script line\n"
+    "           its last search started from: the editor shows its colours before that\n"
+    "           search and none from there on, and the rules after it still apply; the exit\n"
+    "           status stays as it is\n"
+    "  --dark        dark mode: the rules' darkStyle numbers on Notepad++'s dark background,\n"
+    "                3F3F3F\n"
+    "  --rules FILE  copy FILE over the rule file first, as a hand edit would\n"
+    "  --format      ansi (default): 24-bit colours for a terminal, in bold, italic or\n"
+    "                underlined as each style's fontStyle says; html: a standalone web page,\n"
+    "                in the same colours and font styles; styled: the script with {N} before\n"
+    "                its first character and wherever the style changes, its bytes exact\n"
+    "                into a file or a pipe, and on a terminal made safe to show as ansi\n"
+    "                shows them; explain: what the explain command prints, with its --line\n"
+    "                and --lines\n"
+    "  --color WHEN  whether ansi carries colours: auto (default) only when standard output is\n"
+    "                a terminal and NO_COLOR is not set; always, into a pipe or a file too and\n"
+    "                whatever NO_COLOR says; never: plain text. --colour is the same\n"
+    "  --code-page N the document's code page (default 65001, UTF-8; 932, 936, 949, 950 and\n"
+    "                1361 are double-byte); ansi and html show the bytes as UTF-8\n"
+    "  --library FILE  the plug-in library to run (default: the one built with this tool; on\n"
+    "                Windows the Velmoric.dll beside velmoric.exe)\n"
+    "  --time-limit SECONDS  how long the whole lex pass may take (default 60; 0: no limit);\n"
+    "                past it, a rule runs away and Notepad++ would freeze on SCRIPT: colour\n"
+    "                says so, names the rule that its own scans beside the pass are still\n"
+    "                in, and exits with status 5\n"};
+
+const Command kExplainCommand = {
+    "explain", RunExplain, false,
+    "velmoric explain [--dark] [--rules FILE] [--code-page N] [--library FILE]\n"
+    "                 [--time-limit SECONDS] [--line N | --lines N-M] SCRIPT\n",
+    "explain    why SCRIPT has its colours, from the same run as colour's: one row for each\n"
+    "           longest stretch of characters in one style, with the line:column of its\n"
+    "           first and last character (lines and columns from 1, one column for each\n"
+    "           character in the code page), its bytes (from 0), its text, its style and\n"
+    "           every rule that wrote it, the last to run first (no rule: style 0, which no\n"
+    "           rule wrote); then the rules that the regex library refused or stopped.\n"
+    "           Takes colour's options but --format and --color, and:\n"
+    "  --line N      only the rows of line N, cut at its ends\n"
+    "  --lines N-M   only the rows of lines N to M. A line past the end of SCRIPT is a bad\n"
+    "                option; the message says how many lines SCRIPT has\n"};
 
 }  // namespace Velmoric

@@ -1,38 +1,43 @@
-// The commands of the velmoric tool. Each writes its output into out and its message into error
-// when it fails; the result is the exit status.
+// The commands of the velmoric tool. Each writes its output into the CommandIo it is given and
+// its message into error when it fails; the result is the exit status.
 #ifndef VELMORIC_TOOLS_COMMANDS_COMMANDS_H
 #define VELMORIC_TOOLS_COMMANDS_COMMANDS_H
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/velmoric/run/CommandIo.h"
 #include "tools/velmoric/run/ExitStatus.h"
-#include "tools/velmoric/text/OutputChoice.h"
 
 namespace Velmoric {
 
-// colour: colours tells whether the terminal format carries colours under the --color choice;
-// terminal, whether standard output is a terminal, which gets the styled format escaped.
-int RunColour(const std::vector<std::string>& args,
-              const std::function<bool(ColourChoice)>& colours, bool terminal, CommandIo& io);
+// One command: its name, how it runs, and its part of velmoric --help, written in its own file
+// beside the code that reads its options.
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>& args, CommandIo& io);
+  // Writes its report line by line as it goes (CommandIo::stream), so that what it found
+  // stays written when the process ends at the time limit.
+  bool streams;
+  const char* synopsis;  // its lines of the usage, each after the usage's own indent
+  const char* help;      // what it does, its options and exit statuses
+};
+
+extern const Command kColourCommand;
 // explain: colour --format explain, as a command of its own.
-int RunExplain(const std::vector<std::string>& args, CommandIo& io);
-int RunProfile(const std::vector<std::string>& args, CommandIo& io);
-int RunCheck(const std::vector<std::string>& args, CommandIo& io);
-int RunDefaultRules(const std::vector<std::string>& args, CommandIo& io);
+extern const Command kExplainCommand;
+extern const Command kProfileCommand;
+extern const Command kCheckCommand;
 // test: the golden tests of rule files; exit status 1 when a result differs or is missing.
-int RunTest(const std::vector<std::string>& args, CommandIo& io);
+extern const Command kTestCommand;
+extern const Command kDefaultRulesCommand;
 
-// A command run for its whole output, with nothing watched: for the tests and the fuzz
-// targets, which call the commands in their own process.
-// colour: terminal tells whether the output is a terminal, one that takes colours.
-int RunColour(const std::vector<std::string>& args, bool terminal, std::string& out,
-              std::string& error);
-int RunCheck(const std::vector<std::string>& args, std::string& out, std::string& error);
+// The command called name ("color" is colour too), or null.
+const Command* FindCommand(const std::string& name);
 
-extern const char* const kUsage;
+// velmoric --help: every command's synopsis, then every command's help, then what the exit
+// statuses of all of them mean.
+std::string Usage();
 
 }  // namespace Velmoric
 

@@ -214,8 +214,6 @@ std::pair<size_t, Clock::duration> CostliestLine(const std::string& regex, const
   return costliest;
 }
 
-}  // namespace
-
 int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   PluginOptions options;
   if (!ParsePluginOptions("profile", args, {}, options, io.error)) return kExitBadInput;
@@ -331,5 +329,25 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   io.Flush();
   return kExitOk;
 }
+
+}  // namespace
+
+const Command kProfileCommand = {
+    "profile", RunProfile, true,
+    "velmoric profile [--dark] [--rules FILE] [--code-page N] [--library FILE]\n"
+    "                 [--time-limit SECONDS] SCRIPT\n",
+    "profile    times every rule's scan of SCRIPT as the plug-in's pass runs it, then colours\n"
+    "           SCRIPT as colour does. Each rule's line comes as soon as its scan ends (scan:\n"
+    "           its time; matches; whether it stopped at the regex library's limit). Once\n"
+    "           every rule has run, a second table: costly, a * for a rule that takes at\n"
+    "           least 10 % of all scans and at least 5 ms; share, of all scans; decided, the\n"
+    "           bytes whose colour the rule wrote last, which no later rule overwrote (0: the\n"
+    "           rule shows nowhere in SCRIPT). A costly rule gets its longest search and the\n"
+    "           line that costs most on its own. The first command to run when Notepad++ is\n"
+    "           slow on a file. velmoric.exe of the x86 package reports what the 32-bit\n"
+    "           Notepad++ gets: its limit differs\n"
+    "  --time-limit SECONDS  how long one rule's compile or scan may take (default 30; 0: no\n"
+    "                limit); past it, profile names the rule, its line, how long it ran and\n"
+    "                the script line its search started from, and exits with status 5\n"};
 
 }  // namespace Velmoric

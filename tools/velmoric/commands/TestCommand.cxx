@@ -337,8 +337,6 @@ bool ExpectationsCanBeUsed(const std::vector<TestScript>& scripts, std::string& 
   return true;
 }
 
-}  // namespace
-
 int RunTest(const std::vector<std::string>& args, CommandIo& io) {
   TestOptions options;
   if (!ParseTestOptions(args, options, io.error)) return kExitBadInput;
@@ -360,5 +358,31 @@ int RunTest(const std::vector<std::string>& args, CommandIo& io) {
   io.Flush();
   return counts.failed() ? kExitFindings : kExitOk;
 }
+
+}  // namespace
+
+const Command kTestCommand = {
+    "test", RunTest, true,
+    "velmoric test [--rules FILE] [--code-page N] [--update] [--library FILE]\n"
+    "              [--time-limit SECONDS] PATH...\n",
+    "test       the golden tests of a rule file. Colours every script under the PATHs, in\n"
+    "           light and in dark mode, as colour --format styled does, and compares each\n"
+    "           result with SCRIPT.light.styled and SCRIPT.dark.styled beside the script. A\n"
+    "           PATH is a script or a folder, searched through (no link is followed) for the\n"
+    "           files whose extension the rules' Velmoric language lists in its ext (default:\n"
+    "           velmoric). The rules of a script: --rules FILE, else the Velmoric.xml in its\n"
+    "           folder, else the built-in rules. Prints only what fails, then one summary line:\n"
+    "           each differing stretch as SCRIPT:LINE:COLUMN: light: expected style 3, got\n"
+    "           style 1, coloured last by Token \"name\" (RULES:LINE), at most 10 for a result;\n"
+    "           an expectation whose text is not the script's, where they part; a missing\n"
+    "           expectation, with the command that creates it. A result that fails is written\n"
+    "           beside the script as SCRIPT.light.styled.new (or dark), which goes again once\n"
+    "           the result matches. Exit status 0: every result matches (or was updated); 1:\n"
+    "           one differs, is missing, or the pass stopped before the end; 2: a PATH that\n"
+    "           does not exist, a folder without any script, or a rule file that cannot be\n"
+    "           read, and nothing is written; 5: --time-limit ran out\n"
+    "  --update      accept the results: write each one that differs or is missing over its\n"
+    "                .styled file, and say so\n"
+    "  --code-page N, --library FILE, --time-limit SECONDS  as for colour, for each pass\n"};
 
 }  // namespace Velmoric

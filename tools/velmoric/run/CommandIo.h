@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/velmoric/text/OutputChoice.h"
+
 namespace Velmoric {
 
 struct CommandIo {
@@ -33,6 +35,10 @@ struct CommandIo {
   // The fuzz target gives it less, to try many rule files rather than a few rules well; check
   // itself keeps one figure so that every machine finds the same. Zero: the search's own.
   uint64_t freezeWork = 0;
+  // colour: whether its terminal format carries colours under the --color choice, and whether
+  // standard output is a terminal, which gets the styled format escaped. Unset: no colours.
+  std::function<bool(ColourChoice)> colours;
+  bool terminal = false;
 
   // Hands out to stream, when there is one.
   void Flush() {
