@@ -12,12 +12,9 @@
 #include "host/EditorDocument.h"
 #include "host/HostWindows.h"
 #include "host/PluginLibrary.h"
+#include "plugin/HostMessages.h"
 
 namespace Velmoric {
-
-// The language the editor asks the library's lexer for, as Notepad++ takes it from the rule
-// document's Language and LexerType names.
-inline constexpr const char kLexerName[] = "Velmoric";
 
 // The host's default background in light and in dark mode, 0x00BBGGRR, as Notepad++ has them
 // out of the box.

@@ -3,11 +3,10 @@
 #define VELMORIC_LEXER_LEXVELMORIC_H
 
 #include "lexer/Lexlib.h"
+#include "plugin/HostMessages.h"
 
 namespace Velmoric {
 
-// The lexer's name: the same text as the Language and LexerType names of the rule document.
-inline constexpr const char kLexerName[] = "Velmoric";
 // The editor's number for lexers that are not in its own catalogue.
 inline constexpr int kLexerIdentifier = 1000;
 

@@ -9,6 +9,10 @@
 
 namespace Velmoric {
 
+// The language the editor asks the library's lexer for, by the name Notepad++ takes from the
+// rule document's Language and LexerType elements.
+inline constexpr const char kLexerName[] = "Velmoric";
+
 // Host messages count from WM_USER + 1000.
 constexpr UINT NPPMSG = 0x400 + 1000;
 // wParam: buffer capacity in code units; lParam: the buffer. Writes the directory with its

@@ -6,7 +6,7 @@
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
 #include "styled/StyledText.h"
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ExampleCases.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ExampleCases.h"
 
 namespace fs = std::filesystem;

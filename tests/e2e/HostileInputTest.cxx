@@ -8,7 +8,7 @@
 
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugin/HostMessages.h"
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 namespace Velmoric {
 namespace {

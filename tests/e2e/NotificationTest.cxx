@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/HostMessages.h"
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 namespace Velmoric {
 namespace {

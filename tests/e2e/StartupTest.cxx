@@ -9,7 +9,7 @@
 
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ExampleCases.h"
 #include "tests/support/MessageBoxWatcher.h"
 

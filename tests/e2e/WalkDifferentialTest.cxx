@@ -11,7 +11,7 @@
 #include "rules/ComputeStyleMap.h"
 #include "rules/RuleDocument.h"
 #include "rules/TextTheRulesSee.h"
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/LexillaWalk.h"
 
 namespace Velmoric {

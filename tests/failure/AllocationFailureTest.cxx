@@ -7,8 +7,8 @@
 
 #include "plugin/HostMessages.h"
 #include "rules/DefaultRuleDocument.h"
-#include "tests/e2e/EditorFixture.h"
 #include "tests/failure/FailingAllocator.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ExampleCases.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "host/TempDirectory.h"
-#include "tests/e2e/EditorFixture.h"
 #include "tests/failure/FailingAllocator.h"
+#include "tests/support/EditorFixture.h"
 #include "tools/velmoric/commands/Commands.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "rules/DefaultRuleDocument.h"
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/ExampleCases.h"
 
 namespace Velmoric {

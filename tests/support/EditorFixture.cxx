@@ -1,5 +1,5 @@
 // The end-to-end fixture.
-#include "tests/e2e/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "plugin/HostMessages.h"
 

@@ -1,6 +1,6 @@
 // A started substitute editor with a configuration directory of its own, for one test.
-#ifndef VELMORIC_TESTS_E2E_EDITORFIXTURE_H
-#define VELMORIC_TESTS_E2E_EDITORFIXTURE_H
+#ifndef VELMORIC_TESTS_SUPPORT_EDITORFIXTURE_H
+#define VELMORIC_TESTS_SUPPORT_EDITORFIXTURE_H
 
 #include <gtest/gtest.h>
 
