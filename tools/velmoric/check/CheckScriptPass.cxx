@@ -156,11 +156,8 @@ bool RunPass(CheckReport& report, const RuleTable& table, const CheckScript& scr
              std::map<const tinyxml2::XMLElement*, RuleDecision>& decisions) {
   std::vector<PassRule> passRules;
   for (size_t i = 0; i < table.size(); ++i) {
-    const int line = table.Line(i);
-    const std::string& name = table.rules[i].name;
-    const std::string label = TokenLabel(name);
-    passRules.push_back({table.elements[i], line, label, TokenLabelOnLine(name, line),
-                         RulePlace(report.name, line, label)});
+    passRules.push_back(
+        {table.elements[i], table.Line(i), table.Label(i), table.LabelOnLine(i), table.Place(i)});
   }
   std::optional<PassRecorder> recorder;
   try {

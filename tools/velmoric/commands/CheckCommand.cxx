@@ -150,8 +150,8 @@ int CheckDocument(CheckReport& report, const std::string& text, std::optional<Ch
     report.Summary(0, 0);
     return kExitFindings;
   }
-  const RuleTable light = ReadTable(rules, false);
-  const RuleTable dark = ReadTable(rules, true);
+  const RuleTable light = ReadTable(rules, false, report.name);
+  const RuleTable dark = ReadTable(rules, true, report.name);
 
   if (script) {
     // The larger of the two tables: the pass for it needs the wider map of writers.

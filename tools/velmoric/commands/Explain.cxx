@@ -99,7 +99,7 @@ std::string Writers(const Row& row, const RuleTable& table) {
   std::string text;
   for (const size_t rule : row.rules) {
     if (!text.empty()) text += ", ";
-    text += TokenLabel(table.rules[rule].name);
+    text += table.Label(rule);
   }
   if (row.unwritten) text += "; part of it no rule wrote";
   return text;

@@ -232,10 +232,7 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   const std::vector<TokenRule>& rules = run.table.rules;
   std::vector<ProfiledRule> table;
   for (size_t i = 0; i < rules.size(); ++i) {
-    const int line = run.table.Line(i);
-    table.push_back({TokenLabelOnLine(rules[i].name, line),
-                     RulePlace(run.rulesName, line, TokenLabel(rules[i].name)),
-                     rules[i].type == kNormalType});
+    table.push_back({run.table.LabelOnLine(i), run.table.Place(i), rules[i].type == kNormalType});
   }
   {
     const ScriptLines lines(text);
@@ -321,7 +318,7 @@ int RunProfile(const std::vector<std::string>& args, CommandIo& io) {
   }
   io.out += "summary: " + std::to_string(table.size()) + " rules scanned in " + FormatDuration(all);
   if (costliest != kNoRule) {
-    io.out += "; the costliest: " + TokenLabel(rules[costliest].name) + ", " +
+    io.out += "; the costliest: " + run.table.Label(costliest) + ", " +
               Percent(share(profiles[costliest])) + " of it";
   }
   io.out += "; " + std::to_string(stopped) + (stopped == 1 ? " rule" : " rules") +

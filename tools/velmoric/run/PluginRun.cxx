@@ -41,7 +41,7 @@ int StartPlugin(const PluginOptions& options, PluginRun& run, std::string& error
   if (!ReadFileText(ruleFile.u8string(), inForce, error)) return kExitInternal;
   run.rulesName = options.rules.empty() ? "(default rules)" : options.rules;
   if (!ParseRuleFile(run.rulesName, inForce, run.rules, error)) return kExitBadInput;
-  run.table = ReadTable(FindRulesElement(run.rules), options.dark);
+  run.table = ReadTable(FindRulesElement(run.rules), options.dark, run.rulesName);
   return kExitOk;
 }
 
@@ -66,7 +66,7 @@ int ColourInPlugin(const PluginOptions& options, PluginRun& run, std::string& er
             " bytes): ";
     error += run.script.size() > static_cast<size_t>(INT32_MAX)
                  ? "the editor reports a length beyond 2 GiB, which the plug-in does not colour"
-                 : ExplainStoppedPass(run.table, run.script, run.rulesName);
+                 : ExplainStoppedPass(run.table, run.script);
     return kExitStopped;
   }
   run.styles = document.Styles();

@@ -46,21 +46,19 @@ constexpr const char* kMapsNeeded =
     "more)";
 
 // The stage the painting was in when it stopped, as the message names it.
-std::string StageText(const StageTrace& trace, const RuleTable& table,
-                      const std::string& rulesName) {
+std::string StageText(const StageTrace& trace, const RuleTable& table) {
   if (!trace.rule()) {
     return std::string("before any rule ran ") + kMapsNeeded;
   }
   const size_t rule = *trace.rule();
   return (trace.stage() == RuleStage::compile ? "while compiling the pattern of "
                                               : "while scanning the script with ") +
-         TokenLabelInFile(table.rules[rule].name, rulesName, table.Line(rule));
+         table.LabelInFile(rule);
 }
 
 }  // namespace
 
-std::string ExplainStoppedPass(const RuleTable& table, const std::string& script,
-                               const std::string& rulesName) {
+std::string ExplainStoppedPass(const RuleTable& table, const std::string& script) {
   // The pass's view of the script: its length counts every byte, the rules see fewer.
   const std::string text(TextTheRulesSee(script));
   const auto length = static_cast<int32_t>(script.size());
@@ -68,12 +66,11 @@ std::string ExplainStoppedPass(const RuleTable& table, const std::string& script
   try {
     PaintRuleTable(table.rules, length, text, &trace);
   } catch (const std::bad_alloc&) {
-    return "it ran out of memory " + StageText(trace, table, rulesName);
+    return "it ran out of memory " + StageText(trace, table);
   } catch (const boost::regex_error& e) {
-    return "the regex library failed (" + DisplayLine(e.what()) + ") " +
-           StageText(trace, table, rulesName);
+    return "the regex library failed (" + DisplayLine(e.what()) + ") " + StageText(trace, table);
   } catch (const std::exception& e) {
-    return "it failed (" + DisplayLine(e.what()) + ") " + StageText(trace, table, rulesName);
+    return "it failed (" + DisplayLine(e.what()) + ") " + StageText(trace, table);
   }
   return "computed again here the rules ran through, so the pass itself must have run out of "
          "memory: it also holds the view's text twice";

@@ -14,10 +14,9 @@ namespace Velmoric {
 // The plug-in's boundary swallows whatever stopped a pass, so the style map of script is
 // painted again in this process with table, the rules in force in the pass's theme, and the
 // failure is caught here. Says what failed: running out of memory, or an error of the regex
-// library, with the rule, its line in rulesName and the stage (compiling its pattern or
+// library, with the rule, its place in its file and the stage (compiling its pattern or
 // scanning the script) it came from; or that the painting ran through here.
-std::string ExplainStoppedPass(const RuleTable& table, const std::string& script,
-                               const std::string& rulesName);
+std::string ExplainStoppedPass(const RuleTable& table, const std::string& script);
 
 // Why a lex pass with table cannot colour a script of length bytes, whose rules see text, at
 // all; empty when it can start: the editor reports a length the plug-in colours, and the style

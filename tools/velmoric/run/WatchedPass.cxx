@@ -24,7 +24,7 @@ int ColourWatched(const PluginOptions& options, PluginRun& run, CommandIo& io,
   // FILE:N: Token "name", read here: the watchdog's thread may not read the document.
   std::vector<std::string> places;
   for (size_t i = 0; i < table.size(); ++i) {
-    places.push_back(RulePlace(run.rulesName, table.Line(i), TokenLabel(table.rules[i].name)));
+    places.push_back(table.Place(i));
   }
   std::vector<LimitStop> limitStops;
   {
