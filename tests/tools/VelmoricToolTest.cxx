@@ -53,18 +53,23 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Each case in tests/tools/cases is NAME.args (one argument per line, run in that directory),
-// NAME.expected (the exact output, its times as "T" and its shares as "S"), NAME.status (the
-// exit status) and, when the tool is to complain, NAME.stderr (the exact message, its times as
-// in the output); NAME.environment, when there is one, holds NAME=VALUE lines of variables set for
-// the run. The output goes to a file, as on every platform. The cases run in a copy of their
-// folder, beside a copy of the example cases that some of them name (../../examples), so that
-// what a run writes there (a failing golden test's .styled.new, an update) stays out of the
-// source tree.
+// The cases' own files, and the rule files and scripts they and the tests below run on.
+const fs::path kCases = VELMORIC_TOOL_CASES_DIR;
+const fs::path kInputs = kCases / "inputs";
+
+// Each case in a folder of tests/tools/cases named for its command is NAME.args (one argument
+// per line), NAME.expected (the exact output, its times as "T" and its shares as "S"),
+// NAME.status (the exit status) and, when the tool is to complain, NAME.stderr (the exact
+// message, its times as in the output); NAME.environment, when there is one, holds NAME=VALUE
+// lines of variables set for the run. The output goes to a file, as on every platform. Every
+// case runs in a copy of inputs/, beside a copy of the example cases that some of them name
+// (../../examples), so that what a run writes there (a failing golden test's .styled.new, an
+// update) stays out of the source tree.
 TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
-  const fs::path cases = VELMORIC_TOOL_CASES_DIR;
   std::vector<fs::path> argFiles;
-  for (const auto& entry : fs::directory_iterator(cases)) {
+  for (const auto& entry : fs::recursive_directory_iterator(kCases)) {
+    const fs::path relative = entry.path().lexically_relative(kCases);
+    if (*relative.begin() == "inputs") continue;
     if (entry.path().extension() == ".args") argFiles.push_back(entry.path());
   }
   ASSERT_FALSE(argFiles.empty());
@@ -72,7 +77,7 @@ TEST(VelmoricToolTest, CasesGiveTheirOutputStatusAndMessage) {
   const TempDirectory copy;
   const fs::path running = copy.path() / "tools" / "cases";
   fs::create_directories(running.parent_path());
-  fs::copy(cases, running, fs::copy_options::recursive);
+  fs::copy(kInputs, running, fs::copy_options::recursive);
   fs::copy(fs::u8path(VELMORIC_EXAMPLES_DIR), copy.path() / "examples",
            fs::copy_options::recursive);
   for (const fs::path& argFile : argFiles) {
@@ -247,7 +252,7 @@ TEST(VelmoricToolTest, RefusesWhatIsNotARegularFile) {
                                                {"colour", "--rules", path, "escape.velmoric"},
                                                {"colour", path}}) {
       SCOPED_TRACE(testing::PrintToString(args));
-      const ToolRun run = RunTool(VELMORIC_TOOL_CASES_DIR, args);
+      const ToolRun run = RunTool(kInputs, args);
       EXPECT_EQ(run.status, 2);
       EXPECT_EQ(run.out, "");
       EXPECT_NE(run.err.find(path + ": "), std::string::npos) << run.err;
@@ -336,8 +341,7 @@ TEST(VelmoricToolTest, ProfileNamesTheCostlyRuleItsLineAndTheLimit) {
 // search.
 TEST(VelmoricToolTest, CheckWritesTheTextOfEachFreezeFindingAndProfileShowsIt) {
   const TempDirectory home;
-  WriteBytes(home.path() / "rules.xml",
-             ReadBytes(fs::path(VELMORIC_TOOL_CASES_DIR) / "runaway.xml"));
+  WriteBytes(home.path() / "rules.xml", ReadBytes(kInputs / "runaway.xml"));
   const ToolRun check = RunTool(home.path(), {"check", "--write-inputs", "inputs", "rules.xml"});
   ASSERT_EQ(check.status, 1) << check.out << check.err;
   EXPECT_EQ(check.err, "");
@@ -372,9 +376,8 @@ TEST(VelmoricToolTest, CheckWritesTheTextOfEachFreezeFindingAndProfileShowsIt) {
 // them unless NO_COLOR is set to something or --color says never. The expected outputs are
 // those of the cases.
 TEST(VelmoricToolTest, ATerminalGetsColoursUnlessNoColorOrNeverSaysOtherwise) {
-  const fs::path cases = VELMORIC_TOOL_CASES_DIR;
-  const std::string coloured = ReadBytes(cases / "ansi-colours.expected");
-  const std::string plain = ReadBytes(cases / "colour-auto-into-a-file.expected");
+  const std::string coloured = ReadBytes(kCases / "colour" / "ansi-colours.expected");
+  const std::string plain = ReadBytes(kCases / "colour" / "auto-into-a-file.expected");
   ASSERT_NE(coloured, plain);
   const std::vector<std::string> dark = {"colour", "--dark", "escape.velmoric"};
   const std::vector<std::string> never = {"colour", "--color", "never", "--dark",
@@ -396,7 +399,7 @@ TEST(VelmoricToolTest, ATerminalGetsColoursUnlessNoColorOrNeverSaysOtherwise) {
   for (const auto& run : runs) {
     SCOPED_TRACE(run.what);
     const std::optional<ToolRun> ran =
-        RunInTerminal(fs::u8path(VELMORIC_TOOL_PATH), cases, run.args, run.environment);
+        RunInTerminal(fs::u8path(VELMORIC_TOOL_PATH), kInputs, run.args, run.environment);
     if (!ran) GTEST_SKIP() << "no pseudo-terminal to be had";
     EXPECT_EQ(ran->status, 0) << ran->err;
     EXPECT_EQ(ran->out, run.expected);
@@ -434,17 +437,16 @@ ToolRun RunIntoAPipe(const fs::path& directory, const std::vector<std::string>& 
 // script (styled-control-characters.terminal), its line ends still breaking lines, and that
 // whatever the choice of colours says.
 TEST(VelmoricToolTest, StyledOutputIsExactIntoAPipeAndEscapedOnATerminal) {
-  const fs::path cases = VELMORIC_TOOL_CASES_DIR;
   const std::vector<std::string> styled = {"colour", "--format", "styled", "controls.velmoric"};
-  const std::string exact = ReadBytes(cases / "styled-control-characters.expected");
+  const std::string exact = ReadBytes(kCases / "colour" / "styled-control-characters.expected");
   for (const char control : {'\x1b', '\a', '\r', '\0'}) {
     ASSERT_NE(exact.find(control), std::string::npos) << int{control};
   }
-  const ToolRun piped = RunIntoAPipe(cases, styled);
+  const ToolRun piped = RunIntoAPipe(kInputs, styled);
   EXPECT_EQ(piped.status, 0);
   EXPECT_EQ(piped.out, exact);
 
-  const std::string escaped = ReadBytes(cases / "styled-control-characters.terminal");
+  const std::string escaped = ReadBytes(kCases / "colour" / "styled-control-characters.terminal");
   const std::vector<std::string> never = {"colour",  "--format", "styled",
                                           "--color", "never",    "controls.velmoric"};
   const struct {
@@ -458,7 +460,7 @@ TEST(VelmoricToolTest, StyledOutputIsExactIntoAPipeAndEscapedOnATerminal) {
   for (const auto& run : runs) {
     SCOPED_TRACE(run.what);
     const std::optional<ToolRun> ran =
-        RunInTerminal(fs::u8path(VELMORIC_TOOL_PATH), cases, run.args, run.environment);
+        RunInTerminal(fs::u8path(VELMORIC_TOOL_PATH), kInputs, run.args, run.environment);
     if (!ran) GTEST_SKIP() << "no pseudo-terminal to be had";
     EXPECT_EQ(ran->status, 0) << ran->err;
     EXPECT_EQ(ran->out, escaped);
