@@ -26,10 +26,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-fail() {
-  echo "bench-compilers: $*" >&2
-  exit 1
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 baseline=3120f11 rounds=21 cpus='' targets=()
 while [ $# -gt 0 ]; do

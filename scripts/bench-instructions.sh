@@ -9,9 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_BENCH_BUILD_DIR:-$root/build-bench}
 "$root/scripts/setup.sh"
 "$root/scripts/install-packages.sh" bench-instructions valgrind
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-linux.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIC_BUILD_TESTS=OFF \
-  -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+linux_configure "$build" -DVELMORIC_BUILD_TESTS=OFF
 cmake --build "$build" --parallel "$(nproc)" --target velmoric_bench >/dev/null
 
 out=$(mktemp -d)

@@ -5,9 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_FUZZ_BUILD_DIR:-$root/build-fuzz}
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-linux.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORIC_FUZZ=ON -DVELMORIC_BUILD_TESTS=OFF \
-  -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+linux_configure "$build" -DVELMORIC_FUZZ=ON -DVELMORIC_BUILD_TESTS=OFF
 cmake --build "$build" --parallel "$(nproc)" --target rule_map_fuzzer lex_pass_fuzzer check_fuzzer \
   verb_pattern_fuzzer verb_pattern_unrefused_fuzzer

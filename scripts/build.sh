@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-linux.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+linux_configure "$build"
 cmake --build "$build" --parallel "$(nproc)"

@@ -8,10 +8,8 @@
 #   scripts/check-clang-windows.sh TOOLCHAIN
 set -euo pipefail
 
-fail() {
-  echo "check-clang-windows: $*" >&2
-  exit 1
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 [ $# -eq 1 ] || fail "usage: check-clang-windows.sh TOOLCHAIN"
 toolchain=$1
@@ -56,8 +54,8 @@ EOF
 expected="thrown 42 0.50"
 
 # What a program may import: only Windows' own DLLs.
-# shellcheck source=windows-dlls.sh
-source "$(dirname "$0")/windows-dlls.sh"
+# shellcheck source=lib/windows-dlls.sh
+source "$(dirname "$0")/lib/windows-dlls.sh"
 check_imports() {
   local binary=$1 name names
   names=$("$llvm_bin/llvm-objdump" -p "$binary" | awk '/DLL Name:/ { print $3 }')

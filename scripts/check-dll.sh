@@ -13,8 +13,8 @@
 set -euo pipefail
 if [ $# -eq 0 ]; then
   root=$(cd "$(dirname "$0")/.." && pwd)
-  # shellcheck source=windows-tree.sh
-  source "$root/scripts/windows-tree.sh"
+  # shellcheck source=lib/windows-tree.sh
+  source "$root/scripts/lib/windows-tree.sh"
   checked=0
   for arch in x64 x86 arm64; do
     windows_tree "$arch"
@@ -40,10 +40,8 @@ zip=${3:-}
 [ -z "$zip" ] || zip=$(realpath "$zip")
 limit=$((2 * 1024 * 1024))
 
-fail() {
-  echo "check-dll: $*" >&2
-  exit 1
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 # LLVM's tools read all three machines' files.
 llvm_bin=/usr/lib/llvm-22/bin
@@ -100,8 +98,8 @@ if [ "$machine" = x86 ]; then
 fi
 
 # Only Windows' own DLLs.
-# shellcheck source=windows-dlls.sh
-source "$(dirname "$0")/windows-dlls.sh"
+# shellcheck source=lib/windows-dlls.sh
+source "$(dirname "$0")/lib/windows-dlls.sh"
 check_imports() {
   local binary=$1 name
   while read -r name; do

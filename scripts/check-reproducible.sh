@@ -10,8 +10,8 @@
 #   scripts/check-reproducible.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=windows-tree.sh
-source "$root/scripts/windows-tree.sh"
+# shellcheck source=lib/windows-tree.sh
+source "$root/scripts/lib/windows-tree.sh"
 windows_tree x64
 first=$build
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/CMakeCache.txt")

@@ -21,10 +21,8 @@ third_party=$root/third_party
 apt=$third_party/apt
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 
-fail() {
-  echo "fetch-source: $*" >&2
-  exit 1
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 mode=unpack
 case ${1-} in

@@ -18,8 +18,8 @@
 # Exits 2 for bad arguments, and non-zero when a build or a check fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=windows-tree.sh
-source "$root/scripts/windows-tree.sh"
+# shellcheck source=lib/windows-tree.sh
+source "$root/scripts/lib/windows-tree.sh"
 
 usage() {
   echo "usage: release.sh [--download-url BASE] [--out DIR] [x64] [x86] [arm64]" >&2

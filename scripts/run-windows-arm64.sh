@@ -40,10 +40,9 @@
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 
-fail() {
-  echo "run-windows-arm64: $*" >&2
-  exit 125
-}
+fail_status=125  # what a test runner takes for "could not run"
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 [ $# -gt 0 ] || fail "usage: run-windows-arm64.sh PROGRAM [ARGUMENTS...]"
 

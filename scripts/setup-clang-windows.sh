@@ -13,10 +13,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-fail() {
-  echo "setup-clang-windows: $*" >&2
-  exit 1
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 # clang 22 comes from bookworm-security; bookworm's own clang 19 has no Windows builtins.
 # python3: the runtimes' CMake stops without a Python 3 interpreter, and libc++'s build runs a

@@ -24,10 +24,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-fail() {
-  echo "setup-windows-arm64: $*" >&2
-  exit 1
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 "$root/scripts/install-packages.sh" setup-windows-arm64 \
   debootstrap qemu-user-static binfmt-support debian-archive-keyring xvfb xauth

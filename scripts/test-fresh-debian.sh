@@ -31,10 +31,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-fail() {
-  echo "test-fresh-debian: $*" >&2
-  exit 1
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 say() {
   echo "test-fresh-debian: $*" >&2
 }

@@ -5,10 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORIC_SANITIZE_BUILD_DIR:-$root/build-sanitize}
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-linux.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORIC_SANITIZE=ON \
-  -DVELMORIC_SCITE_SOURCE="$("$root/scripts/fetch-scite.sh")" >/dev/null
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+linux_configure "$build" -DVELMORIC_SANITIZE=ON
 cmake --build "$build" --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -8,8 +8,8 @@
 #   scripts/test-windows.sh [x64] [x86] [arm64]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=windows-tree.sh
-source "$root/scripts/windows-tree.sh"
+# shellcheck source=lib/windows-tree.sh
+source "$root/scripts/lib/windows-tree.sh"
 architectures=("$@")
 [ ${#architectures[@]} -gt 0 ] || architectures=(x64 x86 arm64)
 

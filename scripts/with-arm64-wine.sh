@@ -16,10 +16,8 @@
 # undoes that too. Needs root: mounting binfmt_misc and registering with it are root's.
 set -euo pipefail
 
-fail() {
-  echo "with-arm64-wine: $*" >&2
-  exit 1
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 
 [ $# -gt 0 ] || fail "usage: with-arm64-wine.sh COMMAND [ARGUMENTS...]"
 [ "$(id -u)" -eq 0 ] || fail "needs root, to mount binfmt_misc and register qemu-aarch64 with it"
