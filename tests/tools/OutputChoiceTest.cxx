@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/velmoric/text/OutputChoice.h"
+#include "tools/velmoric/console/OutputChoice.h"
 
 namespace Velmoric {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/WideText.h"
 #include "tools/velmoric/commands/Commands.h"
+#include "tools/velmoric/console/Console.h"
 #include "tools/velmoric/system/Process.h"
-#include "tools/velmoric/text/Console.h"
 #include "tools/velmoric/text/DisplayText.h"
 
 namespace Velmoric {

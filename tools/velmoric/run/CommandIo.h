@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/velmoric/text/OutputChoice.h"
+#include "tools/velmoric/console/OutputChoice.h"
 
 namespace Velmoric {
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/velmoric/text/Console.h"
-#include "tools/velmoric/text/OutputChoice.h"
+#include "tools/velmoric/console/Console.h"
+#include "tools/velmoric/console/OutputChoice.h"
 
 namespace Velmoric {
 

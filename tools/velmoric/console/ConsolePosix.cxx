@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tools/velmoric/text/Console.h"
+#include "tools/velmoric/console/Console.h"
 
 namespace Velmoric {
 

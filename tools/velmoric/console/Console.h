@@ -1,12 +1,12 @@
 // The tool's standard output and standard error as the user sees them: UTF-8 bytes to files
 // and pipes, text to a console whatever its code page.
-#ifndef VELMORIC_TOOLS_TEXT_CONSOLE_H
-#define VELMORIC_TOOLS_TEXT_CONSOLE_H
+#ifndef VELMORIC_TOOLS_CONSOLE_CONSOLE_H
+#define VELMORIC_TOOLS_CONSOLE_CONSOLE_H
 
 #include <cstdint>
 #include <string>
 
-#include "tools/velmoric/text/OutputChoice.h"
+#include "tools/velmoric/console/OutputChoice.h"
 
 namespace Velmoric {
 

@@ -1,7 +1,7 @@
 // Whether the tool's output is a terminal and whether its terminal format carries colours,
 // decided from the output's answers alone, so that every answer can be given in a test.
-#ifndef VELMORIC_TOOLS_TEXT_OUTPUTCHOICE_H
-#define VELMORIC_TOOLS_TEXT_OUTPUTCHOICE_H
+#ifndef VELMORIC_TOOLS_CONSOLE_OUTPUTCHOICE_H
+#define VELMORIC_TOOLS_CONSOLE_OUTPUTCHOICE_H
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // The choice of colours for the terminal format, and whether the output is a terminal.
-#include "tools/velmoric/text/OutputChoice.h"
+#include "tools/velmoric/console/OutputChoice.h"
 
 namespace Velmoric {
 
