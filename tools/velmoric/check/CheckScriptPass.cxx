@@ -50,6 +50,7 @@ class PassRecorder final : public StyleMapObserver {
         writers_(rules.size(), script.text.size()),
         script_(script),
         watchdog_(watchdog),
+        stage_(watchdog, script.name, script.text),
         report_(report),
         reported_(reported) {}
 
@@ -75,14 +76,8 @@ class PassRecorder final : public StyleMapObserver {
                       DisplayLine(message));
   }
   void StageStarted(size_t rule, RuleStage stage) override {
-    rule_ = rule;
-    stage_ = stage;
-    if (stage == RuleStage::compile) {
-      WatchCompile(watchdog_, rules_[rule].place);
-    } else {
-      runs_[rule].scanned = true;
-      WatchScan(watchdog_, rules_[rule].place, script_.name, script_.text);
-    }
+    if (stage == RuleStage::scan) runs_[rule].scanned = true;
+    stage_.Started(rule, stage, rules_[rule].place);
   }
   void SearchStarted(size_t, size_t position) override { watchdog_.SetPosition(position); }
   void SearchEnded(size_t rule, bool found, size_t) override {
@@ -94,8 +89,7 @@ class PassRecorder final : public StyleMapObserver {
   }
 
   // The rule and the stage the pass was in, when memory ran out.
-  std::optional<size_t> rule() const { return rule_; }
-  RuleStage stage() const { return stage_; }
+  const PassStage& stage() const { return stage_; }
   const std::vector<RuleRun>& runs() const { return runs_; }
   const WriterMap& writers() const { return writers_; }
 
@@ -105,10 +99,9 @@ class PassRecorder final : public StyleMapObserver {
   WriterMap writers_;
   const CheckScript& script_;
   Watchdog& watchdog_;
+  PassStage stage_;
   CheckReport& report_;
   std::set<const tinyxml2::XMLElement*>& reported_;
-  std::optional<size_t> rule_;
-  RuleStage stage_ = RuleStage::compile;
 };
 
 // What one theme's pass says of each of its rules, by element: how many bytes it decides, or
@@ -171,11 +164,11 @@ bool RunPass(CheckReport& report, const RuleTable& table, const CheckScript& scr
                                 "says nothing about it");
       return false;
     }
-    if (const std::optional<size_t> rule = recorder->rule()) {
+    if (const std::optional<size_t> rule = recorder->stage().rule()) {
       const PassRule& at = passRules[*rule];
       if (reported.insert(at.element).second) {
         report.Fault(at.line,
-                     at.label + (recorder->stage() == RuleStage::compile
+                     at.label + (recorder->stage().stage() == RuleStage::compile
                                      ? ": compiling the pattern ran out of memory"
                                      : ": scanning " + script.name +
                                            " ran out of memory: the lex pass stops there and "

@@ -69,8 +69,8 @@ class Profiler final : public StyleMapObserver {
         rules_(table.size()),
         writers_(table.size(), text.size()),
         text_(text),
-        scriptName_(scriptName),
         watchdog_(watchdog),
+        stage_(watchdog, scriptName, text),
         io_(io) {}
 
   void SpanWritten(size_t rule, size_t position, size_t length) override {
@@ -89,14 +89,8 @@ class Profiler final : public StyleMapObserver {
     EndSearch(profile, text_.size());
   }
   void StageStarted(size_t rule, RuleStage stage) override {
-    stage_ = stage;
-    rule_ = rule;
-    if (stage == RuleStage::compile) {
-      WriteRowsBefore(rule);
-      WatchCompile(watchdog_, table_[rule].place);
-    } else {
-      WatchScan(watchdog_, table_[rule].place, scriptName_, text_);
-    }
+    if (stage == RuleStage::compile) WriteRowsBefore(rule);
+    stage_.Started(rule, stage, table_[rule].place);
   }
   void SearchStarted(size_t, size_t position) override {
     watchdog_.SetPosition(position);
@@ -112,10 +106,8 @@ class Profiler final : public StyleMapObserver {
 
   // The stage the painting is in, as the pass would stop there when memory runs out.
   std::string StageText() const {
-    if (!rule_) return "before any rule ran";
-    return (stage_ == RuleStage::compile ? "while compiling the pattern of "
-                                         : "while scanning the script with ") +
-           table_[*rule_].label;
+    const std::optional<size_t> rule = stage_.rule();
+    return rule ? stage_.Where(table_[*rule].label) : "before any rule ran";
   }
 
   // After the computation: the rows not yet written, and every rule's profile.
@@ -165,12 +157,10 @@ class Profiler final : public StyleMapObserver {
   std::vector<RuleProfile> rules_;
   WriterMap writers_;
   const std::string& text_;
-  const std::string& scriptName_;
   Watchdog& watchdog_;
+  PassStage stage_;
   CommandIo& io_;
   size_t written_ = 0;
-  std::optional<size_t> rule_;
-  RuleStage stage_ = RuleStage::compile;
   size_t searchFrom_ = 0;
   Clock::time_point searchStart_;
 };

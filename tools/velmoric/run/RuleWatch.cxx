@@ -32,4 +32,22 @@ void WatchScan(Watchdog& watchdog, const std::string& place, const std::string& 
       });
 }
 
+void PassStage::Started(size_t rule, RuleStage stage, const std::string& place) {
+  rule_ = rule;
+  stage_ = stage;
+  if (!watchdog_) return;
+  if (stage == RuleStage::compile) {
+    WatchCompile(*watchdog_, place);
+  } else {
+    WatchScan(*watchdog_, place, *scriptName_, *text_);
+  }
+}
+
+std::string PassStage::Where(const std::string& label) const {
+  if (!rule_) return "";
+  return (stage_ == RuleStage::compile ? "while compiling the pattern of "
+                                       : "while scanning the script with ") +
+         label;
+}
+
 }  // namespace Velmoric

@@ -4,7 +4,11 @@
 #define VELMORIC_TOOLS_RUN_RULEWATCH_H
 
 #include <chrono>
+#include <cstddef>
+#include <optional>
 #include <string>
+
+#include "rules/ComputeStyleMap.h"
 
 #include "tools/velmoric/run/Watchdog.h"
 
@@ -26,6 +30,32 @@ void WatchCompile(Watchdog& watchdog, const std::string& place);
 // search started from (the position the scan gives the watchdog). Both texts outlive the scan.
 void WatchScan(Watchdog& watchdog, const std::string& place, const std::string& scriptName,
                const std::string& text);
+
+// The stage a lex pass is in, as each of the tool's observers of a pass follows it: the rule,
+// and whether it compiles its pattern or scans the script. With a watchdog, each stage is
+// watched as it starts, under the rule's place.
+class PassStage {
+ public:
+  PassStage() = default;  // follows the stages and watches none
+  // scriptName and text outlive the pass.
+  PassStage(Watchdog& watchdog, const std::string& scriptName, const std::string& text)
+      : watchdog_(&watchdog), scriptName_(&scriptName), text_(&text) {}
+
+  void Started(size_t rule, RuleStage stage, const std::string& place);
+
+  std::optional<size_t> rule() const { return rule_; }
+  RuleStage stage() const { return stage_; }
+  // Where the pass is, as a stopped pass is told: "while compiling the pattern of LABEL" or
+  // "while scanning the script with LABEL", label the rule's; empty before any rule began.
+  std::string Where(const std::string& label) const;
+
+ private:
+  Watchdog* watchdog_ = nullptr;
+  const std::string* scriptName_ = nullptr;
+  const std::string* text_ = nullptr;
+  std::optional<size_t> rule_;
+  RuleStage stage_ = RuleStage::compile;
+};
 
 }  // namespace Velmoric
 

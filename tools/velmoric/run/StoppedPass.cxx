@@ -10,6 +10,7 @@
 
 #include "rules/ComputeStyleMap.h"
 #include "rules/TextTheRulesSee.h"
+#include "tools/velmoric/run/RuleWatch.h"
 #include "tools/velmoric/text/DisplayText.h"
 #include "tools/velmoric/text/ReportText.h"
 
@@ -28,17 +29,14 @@ class StageTrace final : public StyleMapObserver {
   void RuleFailed(size_t, RuleFailure, const char*) override {}
   void StageStarted(size_t rule, RuleStage stage) override {
     if (stopAtFirstRule_) throw FirstRuleReached{};
-    rule_ = rule;
-    stage_ = stage;
+    stage_.Started(rule, stage, std::string());
   }
 
-  std::optional<size_t> rule() const { return rule_; }
-  RuleStage stage() const { return stage_; }
+  const PassStage& stage() const { return stage_; }
 
  private:
   bool stopAtFirstRule_;
-  std::optional<size_t> rule_;
-  RuleStage stage_ = RuleStage::compile;
+  PassStage stage_;
 };
 
 constexpr const char* kMapsNeeded =
@@ -47,13 +45,9 @@ constexpr const char* kMapsNeeded =
 
 // The stage the painting was in when it stopped, as the message names it.
 std::string StageText(const StageTrace& trace, const RuleTable& table) {
-  if (!trace.rule()) {
-    return std::string("before any rule ran ") + kMapsNeeded;
-  }
-  const size_t rule = *trace.rule();
-  return (trace.stage() == RuleStage::compile ? "while compiling the pattern of "
-                                              : "while scanning the script with ") +
-         table.LabelInFile(rule);
+  const std::optional<size_t> rule = trace.stage().rule();
+  if (!rule) return std::string("before any rule ran ") + kMapsNeeded;
+  return trace.stage().Where(table.LabelInFile(*rule));
 }
 
 }  // namespace
