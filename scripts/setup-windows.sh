@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages and only when missing, what the Windows builds and their
-# tests under Wine need, for x64 and x86 (scripts/setup-windows-arm64.sh adds ARM64's Wine);
+# tests under Wine need, for x64 and x86 (scripts/arm64/setup-windows-arm64.sh adds ARM64's Wine);
 # builds, once per machine, the clang toolchain for the three Windows targets
 # (scripts/setup-clang-windows.sh) and fetches tinyxml2's source from Debian's source package.
 # Prints the toolchain folder and then tinyxml2's source folder, as its last two lines.

@@ -67,7 +67,7 @@ if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
 fi
 
 # "URI SUITE COMPONENT..." for each of the release's suites that the machine's apt sources name,
-# found as scripts/setup-windows-arm64.sh finds them: apt itself reads the sources.
+# found as scripts/arm64/setup-windows-arm64.sh finds them: apt itself reads the sources.
 suites=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
   'Created-By: Packages' 'Target-Of: deb' |
   awk -v release="$release" '

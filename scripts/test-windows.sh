@@ -2,8 +2,8 @@
 # The Windows builds: sets up, cross-compiles with clang the DLL, its package and the Windows
 # test programs for each architecture given (x64, x86, arm64; default all three), and runs them
 # under Wine on a virtual display, each in a Wine prefix of its own: the x86 ones in a 32-bit
-# one, the ARM64 ones under the ARM64 Wine of scripts/run-windows-arm64.sh. Exits non-zero when
-# any test fails.
+# one, the ARM64 ones under the ARM64 Wine of scripts/arm64/run-windows-arm64.sh. Exits
+# non-zero when any test fails.
 #
 #   scripts/test-windows.sh [x64] [x86] [arm64]
 set -euo pipefail
@@ -31,10 +31,10 @@ for arch in "${architectures[@]}"; do
     x64) wine_arch=win64 ;;
     x86) wine_arch=win32 ;;
     arm64)
-      VELMORIC_ARM64_WINE_ROOT=$("$root/scripts/setup-windows-arm64.sh" | tail -n 1)
+      VELMORIC_ARM64_WINE_ROOT=$("$root/scripts/arm64/setup-windows-arm64.sh" | tail -n 1)
       export VELMORIC_ARM64_WINE_ROOT
-      wine=$root/scripts/run-windows-arm64.sh server=$wine
-      wrap=("$root/scripts/with-arm64-wine.sh") ;;
+      wine=$root/scripts/arm64/run-windows-arm64.sh server=$wine
+      wrap=("$root/scripts/arm64/with-arm64-wine.sh") ;;
   esac
   echo "test-windows: $arch in $build"
   windows_configure "$toolchain" "$tinyxml2" "$scite" -DVELMORIC_WINE="$wine"

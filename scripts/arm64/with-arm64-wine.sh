@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command with ARM64 Linux programs runnable on this x86-64 machine: the kernel's
 # binfmt_misc mounted and qemu-user-static's qemu-aarch64 registered and enabled with it, as the
-# ARM64 Wine of scripts/run-windows-arm64.sh needs. What was missing is set up for the command
+# ARM64 Wine of scripts/arm64/run-windows-arm64.sh needs. What was missing is set up for the command
 # and undone when it ends, on failure and on a signal too; what was already in place is left
 # as it was. Exits with the command's status.
 #
-#   scripts/with-arm64-wine.sh COMMAND [ARGUMENTS...]
+#   scripts/arm64/with-arm64-wine.sh COMMAND [ARGUMENTS...]
 #
 # The kernel's registration is one for the whole machine, so calls at the same time share it:
 # each holds a shared lock on /run/velmoric-arm64-wine/users while its command runs, and the
@@ -16,14 +16,14 @@
 # undoes that too. Needs root: mounting binfmt_misc and registering with it are root's.
 set -euo pipefail
 
-# shellcheck source=lib/common.sh
-source "$(dirname "$0")/lib/common.sh"
+# shellcheck source=../lib/common.sh
+source "$(dirname "$0")/../lib/common.sh"
 
 [ $# -gt 0 ] || fail "usage: with-arm64-wine.sh COMMAND [ARGUMENTS...]"
 [ "$(id -u)" -eq 0 ] || fail "needs root, to mount binfmt_misc and register qemu-aarch64 with it"
-command -v update-binfmts >/dev/null || fail "update-binfmts is missing (run scripts/setup-windows-arm64.sh)"
+command -v update-binfmts >/dev/null || fail "update-binfmts is missing (run scripts/arm64/setup-windows-arm64.sh)"
 [ -e /usr/share/binfmts/qemu-aarch64 ] ||
-  fail "qemu-aarch64's binfmt format is missing (run scripts/setup-windows-arm64.sh)"
+  fail "qemu-aarch64's binfmt format is missing (run scripts/arm64/setup-windows-arm64.sh)"
 
 binfmt=/proc/sys/fs/binfmt_misc
 entry=$binfmt/qemu-aarch64

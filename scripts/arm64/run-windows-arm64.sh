@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Runs one ARM64 Windows program under the ARM64 Wine that scripts/setup-windows-arm64.sh
+# Runs one ARM64 Windows program under the ARM64 Wine that scripts/arm64/setup-windows-arm64.sh
 # builds, as `wine PROGRAM ARGUMENTS...` runs an x64 one: the same current folder, arguments,
 # standard input, output and error, and the program's exit status. WINEPREFIX, WINEDEBUG
 # (fixme-all when unset or empty, as Debian's wine sets it) and WINEDLLOVERRIDES are taken from the
 # environment; so is any other variable.
 #
-#   scripts/run-windows-arm64.sh PROGRAM [ARGUMENTS...]
-#   scripts/run-windows-arm64.sh wineboot --init     # a new prefix: wineboot is a Wine program
-#   scripts/run-windows-arm64.sh wineserver -w       # the ARM64 root's wineserver, with its options
+#   scripts/arm64/run-windows-arm64.sh PROGRAM [ARGUMENTS...]
+#   scripts/arm64/run-windows-arm64.sh wineboot --init     # a new prefix: wineboot is a Wine program
+#   scripts/arm64/run-windows-arm64.sh wineserver -w       # the ARM64 root's wineserver, with its options
 #
 # `wineserver` as the program runs the root's wineserver instead, which is a Linux program: -w
 # waits for the prefix's server to end, -k ends it. The ARM64 Wine needs a WINEPREFIX of its
@@ -29,7 +29,7 @@
 # seconds), whatever stops the program: nothing is left mounted.
 #
 # Every ARM64 process (Wine, its server, the programs they start) runs through the kernel's
-# binfmt_misc and qemu-aarch64, which scripts/with-arm64-wine.sh sets up for the call when it
+# binfmt_misc and qemu-aarch64, which scripts/arm64/with-arm64-wine.sh sets up for the call when it
 # is not in place and undoes after; a test phase wraps itself in one with-arm64-wine.sh, and its
 # calls then change nothing. Concurrent calls, as ctest --parallel makes, share the set-up and
 # may share one WINEPREFIX (and so one wineserver).
@@ -41,8 +41,8 @@ set -euo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 
 fail_status=125  # what a test runner takes for "could not run"
-# shellcheck source=lib/common.sh
-source "$(dirname "$0")/lib/common.sh"
+# shellcheck source=../lib/common.sh
+source "$(dirname "$0")/../lib/common.sh"
 
 [ $# -gt 0 ] || fail "usage: run-windows-arm64.sh PROGRAM [ARGUMENTS...]"
 
@@ -50,11 +50,11 @@ if [ -n "${VELMORIC_ARM64_WINE_ROOT-}" ]; then
   arm64_root=$VELMORIC_ARM64_WINE_ROOT
 else
   cache_root=${VELMORIC_ARM64_WINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmoric-arm64-wine}
-  [ -f "$cache_root/current" ] || fail "no ARM64 Wine in $cache_root (run scripts/setup-windows-arm64.sh)"
+  [ -f "$cache_root/current" ] || fail "no ARM64 Wine in $cache_root (run scripts/arm64/setup-windows-arm64.sh)"
   read -r key <"$cache_root/current" || true
   case ${key-} in '' | *[!A-Za-z0-9._+~-]*) fail "$cache_root/current names no root" ;; esac
   [ -f "$cache_root/$key/complete" ] ||
-    fail "$cache_root/$key is not complete (run scripts/setup-windows-arm64.sh)"
+    fail "$cache_root/$key is not complete (run scripts/arm64/setup-windows-arm64.sh)"
   arm64_root=$cache_root/$key/root
 fi
 case $arm64_root in /*) ;; *) arm64_root=$PWD/$arm64_root ;; esac
@@ -79,7 +79,7 @@ fi
 
 # /usr last: the machine's mount runs until the root's /usr lies over its libraries, and after
 # that only bash's own exec.
-exec "$scripts/with-arm64-wine.sh" unshare --mount --propagation private -- /bin/bash -c '
+exec "$scripts/arm64/with-arm64-wine.sh" unshare --mount --propagation private -- /bin/bash -c '
   for folder in /etc /var/cache /usr; do
     mount --bind -o ro "$1$folder" "$folder" || exit 125
   done

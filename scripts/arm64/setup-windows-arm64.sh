@@ -2,9 +2,9 @@
 # Installs, from Debian's packages and only when missing, what running ARM64 Windows programs
 # on this x86-64 machine needs (debootstrap, qemu-user-static and binfmt-support, Xvfb), and
 # builds once per machine an ARM64 Debian root with the ARM64 Wine in it, for
-# scripts/run-windows-arm64.sh. Prints the root's folder last:
+# scripts/arm64/run-windows-arm64.sh. Prints the root's folder last:
 #
-#   export VELMORIC_ARM64_WINE_ROOT=$(scripts/setup-windows-arm64.sh | tail -n 1)
+#   export VELMORIC_ARM64_WINE_ROOT=$(scripts/arm64/setup-windows-arm64.sh | tail -n 1)
 #
 # Debian has no x86-64 package of an ARM64 Wine; its arm64 wine64 runs here through qemu-user,
 # with the arm64 libraries it links. The root is made by debootstrap (minbase; its libc-bin has
@@ -22,10 +22,10 @@
 # message box on a virtual display, its exit status. Needs root: debootstrap, the mounts and
 # binfmt_misc are root's.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 
-# shellcheck source=lib/common.sh
-source "$(dirname "$0")/lib/common.sh"
+# shellcheck source=../lib/common.sh
+source "$(dirname "$0")/../lib/common.sh"
 
 "$root/scripts/install-packages.sh" setup-windows-arm64 \
   debootstrap qemu-user-static binfmt-support debian-archive-keyring xvfb xauth
@@ -171,7 +171,7 @@ step() {
 
 # Runs a command with ARM64 programs runnable and its mounts private to it.
 isolated() {
-  "$root/scripts/with-arm64-wine.sh" unshare --mount --propagation private -- "$@"
+  "$root/scripts/arm64/with-arm64-wine.sh" unshare --mount --propagation private -- "$@"
 }
 
 # Runs a command inside the root, with /proc and the few devices that apt and dpkg use.
@@ -226,58 +226,8 @@ printf 'release %s\nmirror %s\nwine64 %s\nqemu-user-static %s\n' "$release" "$mi
 log "checking the ARM64 Wine"
 check=$work/check
 mkdir -p "$check/run"
-cat >"$check/check.c" <<'EOF'
-#include <windows.h>
-
-#include <stdio.h>
-#include <wchar.h>
-
-static const wchar_t kBoxTitle[] = L"velmoric-arm64-check";
-
-/* Answers the message box once it is there; a box that never comes ends the wait. */
-static DWORD WINAPI answer_box(LPVOID unused) {
-  (void)unused;
-  for (int i = 0; i < 1200; ++i) {
-    HWND box = FindWindowW(NULL, kBoxTitle);
-    if (box) {
-      PostMessageW(box, WM_COMMAND, IDOK, 0);
-      return 0;
-    }
-    Sleep(100);
-  }
-  return 1;
-}
-
-static void print_utf8(const wchar_t* text) {
-  char bytes[256];
-  if (!WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof bytes, NULL, NULL)) bytes[0] = 0;
-  printf(" [%s]", bytes);
-}
-
-int wmain(int argc, wchar_t** argv) {
-  SYSTEM_INFO system;
-  GetNativeSystemInfo(&system);
-  printf("%s %.2f", system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_ARM64 ? "arm64" : "?",
-         0.5);
-  for (int i = 1; i < argc; ++i) print_utf8(argv[i]);
-  printf("\n");
-
-  HANDLE file = CreateFileW(L"gr\u00fc\u00dfe-\u65e5\u672c.txt", GENERIC_WRITE, 0, NULL,
-                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
-  if (file == INVALID_HANDLE_VALUE) return 2;
-  CloseHandle(file);
-
-  HANDLE answer = CreateThread(NULL, 0, answer_box, NULL, 0, NULL);
-  if (!answer) return 3;
-  int choice = MessageBoxW(NULL, L"check", kBoxTitle, MB_OK);
-  if (choice == IDOK) WaitForSingleObject(answer, INFINITE);
-  printf("message box: %s\n", choice == IDOK ? "answered" : "failed");
-  fflush(stdout);
-  return 7;
-}
-EOF
 step check-compile /usr/lib/llvm-22/bin/clang --config="$toolchain/aarch64-w64-mingw32.cfg" \
-  -std=c11 -O2 -Wall -Wextra -Werror -municode -static -o "$check/check.exe" "$check/check.c"
+  -std=c11 -O2 -Wall -Wextra -Werror -municode -static -o "$check/check.exe" "$root/scripts/arm64/check-arm64-wine.c"
 
 # The program runs as the tests run it: a prefix of its own made by wineboot, a virtual
 # display, a UTF-8 locale, and everything inside one set-up of binfmt_misc.
@@ -286,7 +236,7 @@ step check-compile /usr/lib/llvm-22/bin/clang --config="$toolchain/aarch64-w64-m
 export WINEPREFIX=$check/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
   LANG=C.UTF-8 LC_ALL=C.UTF-8 VELMORIC_ARM64_WINE_ROOT=$target
 run_check() {
-  local run=$1/scripts/run-windows-arm64.sh check=$2 status=0
+  local run=$1/scripts/arm64/run-windows-arm64.sh check=$2 status=0
   "$run" wineboot --init && "$run" wineserver -w &&
     (cd "$check/run" && xvfb-run -a "$run" "$check/check.exe" 'two words' 'ü') \
       >"$check/output" || status=$?
@@ -294,7 +244,7 @@ run_check() {
   "$run" wineserver -w || true
   echo "$status" >"$check/status"
 }
-logged check-run "$root/scripts/with-arm64-wine.sh" \
+logged check-run "$root/scripts/arm64/with-arm64-wine.sh" \
   bash -c "$(declare -f run_check); run_check \"\$@\"" _ "$root" "$check" || true
 expected="arm64 0.50 [two words] [ü]
 message box: answered"
