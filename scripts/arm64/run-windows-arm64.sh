@@ -79,7 +79,7 @@ fi
 
 # /usr last: the machine's mount runs until the root's /usr lies over its libraries, and after
 # that only bash's own exec.
-exec "$scripts/arm64/with-arm64-wine.sh" unshare --mount --propagation private -- /bin/bash -c '
+exec "$scripts/with-arm64-wine.sh" unshare --mount --propagation private -- /bin/bash -c '
   for folder in /etc /var/cache /usr; do
     mount --bind -o ro "$1$folder" "$folder" || exit 125
   done
