@@ -15,12 +15,10 @@ namespace {
 // An estimate to one or two figures: its order is what matters.
 std::string EstimateText(const FreezeEstimate& estimate) {
   const double seconds = estimate.seconds;
+  if (seconds < 1e-4) return "under 0.1 ms";
+  if (seconds >= 365 * 86400.0) return "over a year";
   char text[48];
-  if (seconds < 1e-4) {
-    std::snprintf(text, sizeof text, "under 0.1 ms");
-  } else if (seconds < 1e-3) {
-    std::snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
-  } else if (seconds < 1) {
+  if (seconds < 1) {
     std::snprintf(text, sizeof text, "%.*f ms", seconds < 0.01 ? 1 : 0, seconds * 1e3);
   } else if (seconds < 60) {
     std::snprintf(text, sizeof text, "%.*f s", seconds < 10 ? 1 : 0, seconds);
@@ -28,13 +26,10 @@ std::string EstimateText(const FreezeEstimate& estimate) {
     std::snprintf(text, sizeof text, "%.0f min", seconds / 60);
   } else if (seconds < 86400) {
     std::snprintf(text, sizeof text, "%.0f h", seconds / 3600);
-  } else if (seconds < 365 * 86400.0) {
-    std::snprintf(text, sizeof text, "%.0f days", seconds / 86400);
   } else {
-    std::snprintf(text, sizeof text, "over a year");
+    std::snprintf(text, sizeof text, "%.0f days", seconds / 86400);
   }
-  const std::string shown = text;
-  return shown == "over a year" || shown == "under 0.1 ms" ? shown : "about " + shown;
+  return std::string("about ") + text;
 }
 
 std::string SizeText(size_t bytes) {

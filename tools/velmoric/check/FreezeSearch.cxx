@@ -113,11 +113,15 @@ struct Point {
   PassWork work;
 };
 
+double Ratio(uint64_t later, uint64_t earlier) {
+  return static_cast<double>(std::max<uint64_t>(later, 1)) /
+         static_cast<double>(std::max<uint64_t>(earlier, 1));
+}
+
 // The exponent of the work between two texts: 1 when it grows as the text does.
 double Exponent(const Point& a, const Point& b) {
-  const double steps = static_cast<double>(std::max<uint64_t>(b.work.steps, 1)) /
-                       static_cast<double>(std::max<uint64_t>(a.work.steps, 1));
-  return std::log(steps) / std::log(static_cast<double>(b.length) / a.length);
+  return std::log(Ratio(b.work.steps, a.work.steps)) /
+         std::log(static_cast<double>(b.length) / a.length);
 }
 
 // A rule's search: its fixed work, and what it has measured.
@@ -217,11 +221,6 @@ struct Growth {
   bool unlimited = false;
 };
 
-double Ratio(uint64_t later, uint64_t earlier) {
-  return static_cast<double>(std::max<uint64_t>(later, 1)) /
-         static_cast<double>(std::max<uint64_t>(earlier, 1));
-}
-
 Growth Classify(const std::vector<Point>& points, size_t patternLength) {
   Growth growth;
   std::vector<const Point*> whole;
@@ -256,7 +255,7 @@ Growth Classify(const std::vector<Point>& points, size_t patternLength) {
   const bool doubled = a.length * 2 <= b.length;
   const double lengths = std::log(static_cast<double>(b.length) / a.length);
   const double repeats = static_cast<double>(b.count - a.count);
-  growth.exponent = std::log(Ratio(b.work.steps, a.work.steps)) / lengths;
+  growth.exponent = Exponent(a, b);
   growth.perRepeat = std::pow(Ratio(b.work.steps, a.work.steps), 1.0 / repeats);
   growth.stateExponent = std::log(Ratio(b.work.searchStates, a.work.searchStates)) / lengths;
   growth.statePerRepeat = std::pow(Ratio(b.work.searchStates, a.work.searchStates), 1.0 / repeats);
@@ -342,8 +341,9 @@ size_t ShownCount(const FreezeFinding& finding, const Growth& growth, size_t pat
 }
 
 // Mutations of the part repeated, kept where they raise the score: for patterns whose
-// structure gives a part that is near, but not quite, the one that shows growth.
-PumpedText Mutate(Search& search, PumpedText best, double& bestScore) {
+// structure gives a part that is near, but not quite, the one that shows growth. The best
+// one's short texts go to points, measured once.
+PumpedText Mutate(Search& search, PumpedText best, double& bestScore, std::vector<Point>& points) {
   const std::string alphabet = PatternAlphabet(search.Pattern());
   size_t tried = 0;
   for (size_t i = 0; i < alphabet.size() && tried < kMutations && search.Left(); ++i) {
@@ -353,10 +353,12 @@ PumpedText Mutate(Search& search, PumpedText best, double& bestScore) {
         mutated.pump += alphabet[i];
       else
         mutated.pump.insert(mutated.pump.begin(), alphabet[i]);
-      const double score = Score(Screen(search, mutated));
+      std::vector<Point> screened = Screen(search, mutated);
+      const double score = Score(screened);
       if (score > bestScore + 0.2) {
         best = mutated;
         bestScore = score;
+        points = std::move(screened);
       }
     }
   }
@@ -439,9 +441,10 @@ FreezeFinding SearchFreezingText(const boost::regex& pattern, uint64_t work) {
   PumpedText best = candidates[screened.front().index];
   if (screened.front().score < kSuperlinear) {
     double score = screened.front().score;
-    PumpedText mutated = Mutate(search, best, score);
+    std::vector<Point> points;
+    PumpedText mutated = Mutate(search, best, score, points);
     if (score > screened.front().score) {
-      screened.insert(screened.begin(), {candidates.size(), score, Screen(search, mutated)});
+      screened.insert(screened.begin(), {candidates.size(), score, std::move(points)});
       best = mutated;
     }
   }
